@@ -1,0 +1,101 @@
+// La flota del jugador: elegir tamaño con los botones de opción y poner cada barco con un clic
+// en la rejilla de la derecha.
+#include "Partida.h"
+#include "ReglaColocacion.h"
+#include "Textos.h"
+
+#include <array>
+
+namespace zefrona {
+
+namespace {
+
+// Tras poner un barco se elige sola la próxima opción habilitada, en este orden según el
+// tamaño recién puesto: la serie 2, 3, 4, 5 con el 1 en el lugar del tamaño puesto.
+constexpr std::array<std::array<int, 4>, 5> OrdenDeSucesion{{
+    {2, 3, 4, 5},
+    {1, 3, 4, 5},
+    {2, 1, 4, 5},
+    {2, 3, 1, 5},
+    {2, 3, 4, 1},
+}};
+
+} // namespace
+
+void Partida::ClickOpcion(int numero) {
+    if (numero < 1 || numero > BarcosPorFlota || !vista_.OpcionHabilitada[numero - 1]) {
+        return;
+    }
+    vista_.OpcionElegida = numero;
+    estado_.TamanoBarco = static_cast<std::int16_t>(numero);
+}
+
+// Elegir una opción desde el programa corre el mismo manejador que el clic del jugador.
+void Partida::SeleccionarOpcion(int numero) {
+    ClickOpcion(numero);
+}
+
+void Partida::RefrescarRejillaJugador() {
+    for (int k = 0; k < CeldasPorRejilla; ++k) {
+        vista_.Label2[k].Texto = estado_.TableroJugador(FilaDe(k), ColumnaDe(k));
+    }
+}
+
+void Partida::ClickCeldaJugador(int celda) {
+    // Durante la caja de la partida nueva el tablero ya está vacío pero las opciones aún no se
+    // rehabilitaron: un barco puesto entonces quedaría fuera de la cuenta.
+    if (celda < 0 || celda >= CeldasPorRejilla || enColocacion_ || enNuevaPartida_ || terminado_) {
+        return;
+    }
+    if (estado_.BarcosPuestos == BarcosPorFlota) {
+        return;
+    }
+    EnCurso enCurso(enColocacion_);
+    const int fila = FilaDe(celda);
+    const int columna = ColumnaDe(celda);
+    const bool horizontal = puertos_.Casillas.Horizontal();
+    const std::int16_t tamano = estado_.TamanoBarco;
+    const auto f = static_cast<std::uint8_t>(fila);
+    const auto c = static_cast<std::uint8_t>(columna);
+
+    // Primero que entre en la rejilla, después que no toque a otro barco.
+    std::string_view rechazo;
+    if (!EntraBarcoJugador(tamano, fila, columna, horizontal)) {
+        rechazo = textos::BarcoNoEntra;
+    } else if (!(horizontal ? LibreHorizontal(estado_.TableroJugador, tamano, f, c)
+                            : LibreVertical(estado_.TableroJugador, tamano, f, c))) {
+        rechazo = textos::BarcoMalUbicado;
+    } else {
+        const std::string texto = TextoDeBarco(tamano, true);
+        for (int i = 0; i < tamano; ++i) {
+            estado_.TableroJugador(horizontal ? fila : fila + i,
+                                   horizontal ? columna + i : columna) = texto;
+        }
+    }
+    if (!rechazo.empty() && !Avisar(partida_, rechazo, textos::TituloColocacion, Icono::Critico)) {
+        return;
+    }
+
+    RefrescarRejillaJugador();
+
+    if (rechazo.empty()) {
+        vista_.OpcionHabilitada[tamano - 1] = false;
+        if (vista_.OpcionElegida == tamano) {
+            vista_.OpcionElegida = 0;
+        }
+        SumarUno(estado_.BarcosPuestos);
+        for (const int siguiente : OrdenDeSucesion[tamano - 1]) {
+            if (vista_.OpcionHabilitada[siguiente - 1]) {
+                SeleccionarOpcion(siguiente);
+                break;
+            }
+        }
+    }
+
+    if (estado_.BarcosPuestos > 4) {
+        vista_.lblEstado = textos::TuTurno;
+        estado_.TurnoJugador = TurnoDelJugador;
+    }
+}
+
+} // namespace zefrona
