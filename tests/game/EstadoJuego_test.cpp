@@ -1,0 +1,87 @@
+#include "game/EstadoJuego.h"
+
+#include <gtest/gtest.h>
+
+namespace zefrona {
+namespace {
+
+// Un estado con todo a medio jugar, para ver qué limpia cada momento.
+EstadoJuego EstadoUsado() {
+    EstadoJuego e;
+    e.TamanoBarco = 4;
+    e.TableroJugador(3, 3) = " 2";
+    e.TableroMaquina(9, 9) = " 1";
+    e.BarcosPuestos = 5;
+    e.TurnoJugador = TurnoDelJugador;
+    e.PasoMaquina = 3;
+    e.TirosMaquina = 70;
+    e.HistorialTiros.Anotar(70, Tiro{4, 5});
+    e.AciertosMaquina = 9;
+    e.AciertosJugador = 11;
+    e.JuegoTerminado = true;
+    e.TocadosMaquina2 = 1;
+    e.TocadosMaquina5 = 4;
+    e.TocadosJugador3 = 2;
+    e.TocadosJugador4 = 3;
+    e.Cazando = true;
+    e.UltimaFila = 6;
+    e.UltimaColumna = 2;
+    e.FallosCaza = 4;
+    return e;
+}
+
+TEST(EstadoJuego, AlCrearTodoEstaEnCero) {
+    const EstadoJuego e = EstadoAlCrear();
+    EXPECT_EQ(e, EstadoJuego{});
+    EXPECT_EQ(e.TamanoBarco, 0);
+    EXPECT_FALSE(e.JuegoTerminado);
+    EXPECT_TRUE(e.HistorialTiros.Contiene(0, 0)) << "las casillas sin escribir valen (0, 0)";
+    EXPECT_FALSE(e.HistorialTiros.Contiene(1, 1));
+}
+
+TEST(EstadoJuego, LaCargaDeLaVentanaSoloPoneTamanoTurnoYFin) {
+    EstadoJuego e = EstadoAlCrear();
+    AlCargarVentana(e);
+    EstadoJuego esperado;
+    esperado.TamanoBarco = 1;
+    EXPECT_EQ(e, esperado);
+}
+
+TEST(EstadoJuego, LaPartidaNuevaLimpiaTodoMenosElUltimoAciertoYLoQuePoneDespues) {
+    EstadoJuego e = EstadoUsado();
+    AlEmpezarPartida(e);
+
+    EstadoJuego esperado;
+    // La partida nueva pone el tamaño y el fin después de su mensaje.
+    esperado.TamanoBarco = 4;
+    esperado.JuegoTerminado = true;
+    // Solo se leen mientras Cazando, y quien lo enciende las escribe.
+    esperado.UltimaFila = 6;
+    esperado.UltimaColumna = 2;
+    EXPECT_EQ(e, esperado);
+    EXPECT_EQ(e.HistorialTiros.Casillas(), HistorialDeTiros::CasillasIniciales);
+}
+
+TEST(HistorialDeTiros, CreceSinPerderTirosYVuelveA66AlVaciar) {
+    HistorialDeTiros historial;
+    for (std::size_t turno = 1; turno <= 99; ++turno) {
+        historial.Anotar(turno, Tiro{static_cast<std::uint8_t>(turno / 10),
+                                     static_cast<std::uint8_t>(turno % 10)});
+    }
+    EXPECT_EQ(historial.Casillas(), 100u);
+    EXPECT_TRUE(historial.Contiene(9, 9));
+    EXPECT_TRUE(historial.Contiene(6, 6)) << "la casilla 66 y siguientes cuentan";
+    historial.Vaciar();
+    EXPECT_EQ(historial, HistorialDeTiros{});
+}
+
+TEST(SumarUno, UnContadorNoDaLaVuelta) {
+    std::uint8_t contador = 254;
+    SumarUno(contador);
+    EXPECT_EQ(contador, 255);
+    SumarUno(contador);
+    EXPECT_EQ(contador, 255);
+}
+
+} // namespace
+} // namespace zefrona
