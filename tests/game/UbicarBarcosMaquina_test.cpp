@@ -1,5 +1,6 @@
 #include "AnalisisFlota.h"
 #include "Dobles.h"
+#include "Estadistica.h"
 #include "game/GeneradorAzar.h"
 #include "game/Redondeo.h"
 #include "game/UbicarBarcosMaquina.h"
@@ -12,6 +13,7 @@ namespace zefrona {
 namespace {
 
 using prueba::AzarConGuion;
+using prueba::ChiCuadrado;
 using prueba::LeerFlota;
 
 const BombearYSeguir SinEventos = [] { return true; };
@@ -126,20 +128,6 @@ TEST(UbicarBarcosMaquina, UnaSemillaFijaDaSiempreLaMismaFlota) {
                       ".4444.c...\n"
                       "..........\n"
                       "..........\n");
-}
-
-// Estadístico chi cuadrado de unas cuentas frente a sus probabilidades.
-double ChiCuadrado(const std::vector<int>& cuentas, const std::vector<double>& probabilidades) {
-    double total = 0;
-    for (int c : cuentas) {
-        total += c;
-    }
-    double chi = 0;
-    for (std::size_t i = 0; i < cuentas.size(); ++i) {
-        const double esperado = total * probabilidades[i];
-        chi += (cuentas[i] - esperado) * (cuentas[i] - esperado) / esperado;
-    }
-    return chi;
 }
 
 // Anota cada valor que da el generador, para rehacer los sorteos.
