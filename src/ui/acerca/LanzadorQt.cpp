@@ -1,0 +1,13 @@
+#include "Lanzador.h"
+
+#include <QProcess>
+#include <QString>
+
+namespace zefrona::ui {
+
+// La ruta viene del registro, en la página de códigos del sistema.
+bool LanzadorQt::Lanzar(const std::string& programa) {
+    return QProcess::startDetached(QString::fromLocal8Bit(programa), {});
+}
+
+} // namespace zefrona::ui

@@ -1,0 +1,191 @@
+#include "frmAbout.h"
+
+#include "StartSysInfo.h"
+#include "ui/acerca/registro/GetKeyValue.h"
+#include "ui/acerca/registro/RegistroDelSistema.h"
+#include "ui/comun/CajaQt.h"
+#include "ui/comun/PaginaWeb.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace zefrona::ui {
+
+namespace {
+
+// Las medidas del cuadro están en twips: 15 por píxel lógico.
+constexpr int Pixeles(int twips) {
+    return (twips + 7) / 15;
+}
+
+QRect EnPixeles(int izquierda, int arriba, int ancho, int alto) {
+    return {Pixeles(izquierda), Pixeles(arriba), Pixeles(ancho), Pixeles(alto)};
+}
+
+// Una línea horizontal, de x1 a x2 a la altura y (en twips), con su grosor en píxeles.
+struct Linea {
+    int x1, x2, y, grosor;
+    QColor color;
+};
+
+// Line1[0] blanca y Line1[1] gris, la gris un píxel más arriba.
+const std::array<Linea, 2> LineasDelSurco{{
+    {105, 5654, 2460, 2, QColor(255, 255, 255)},
+    {90, 5654, 2445, 1, QColor(128, 128, 128)},
+}};
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect lugar,
+                 bool negra) {
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->setObjectName(nombre);
+    etiqueta->setTextFormat(Qt::PlainText);
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    etiqueta->setGeometry(lugar);
+    if (negra) {
+        QPalette paleta = etiqueta->palette();
+        paleta.setColor(QPalette::WindowText, Qt::black);
+        etiqueta->setPalette(paleta);
+    }
+    return etiqueta;
+}
+
+// Los botones son angostos: si la letra del sistema no cabe, se achica hasta que el texto deje
+// un margen a cada lado. El botón no cambia de tamaño.
+void AjustarLetra(QPushButton* boton) {
+    constexpr int Margenes = 8;
+    const QString texto = QString(boton->text()).remove('&');
+    QFont letra = boton->font();
+    while (QFontMetrics(letra).horizontalAdvance(texto) > boton->width() - Margenes &&
+           letra.pointSizeF() > 6) {
+        letra.setPointSizeF(letra.pointSizeF() - 0.5);
+    }
+    boton->setFont(letra);
+}
+
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect lugar) {
+    auto* boton = new QPushButton(texto, padre);
+    boton->setObjectName(nombre);
+    boton->setGeometry(lugar);
+    AjustarLetra(boton);
+    return boton;
+}
+
+QIcon IconoDeVentana() {
+    QIcon icono;
+    for (const int lado : {16, 32, 48, 64, 128, 256}) {
+        icono.addFile(QStringLiteral(":/imagenes/icono-%1.png").arg(lado), QSize(lado, lado));
+    }
+    return icono;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* ventanaPrincipal, Piezas piezas)
+    : QDialog(ventanaPrincipal, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                    Qt::MSWindowsFixedSizeDialogHint),
+      piezas_(std::move(piezas)) {
+    if (!piezas_.registro) {
+        piezas_.registro = registro::RegistroDelSistema();
+    }
+    if (!piezas_.lanzador) {
+        piezas_.lanzador = std::make_unique<LanzadorQt>();
+    }
+    if (!piezas_.archivos) {
+        piezas_.archivos = std::make_unique<PruebaArchivoQt>();
+    }
+    if (!piezas_.cajas) {
+        piezas_.cajas = std::make_unique<CajaQt>(this);
+    }
+
+    setObjectName("frmAbout");
+    setWindowTitle(QString::fromUtf8("Acerca del autor"));
+    setWindowIcon(IconoDeVentana());
+    setModal(false);
+    // Cada vez que se abre es un cuadro nuevo, en su lugar de siempre.
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QRect cliente = EnPixeles(2340, 1935, 5730, 3555);
+    setFixedSize(cliente.size());
+    setGeometry(cliente);
+
+    CrearControles();
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::CrearControles() {
+    picIcon = new QLabel(this);
+    picIcon->setObjectName("picIcon");
+    picIcon->setPixmap(QPixmap(":/imagenes/icono-32.png"));
+    picIcon->setGeometry(Pixeles(240), Pixeles(240), 32, 32);
+
+    lblTitle =
+        Etiqueta(this, "lblTitle", "Quorvant Zefrona", EnPixeles(1080, 240, 3885, 480), true);
+    // La versión del cuadro es fija: no sigue a la del programa.
+    lblVersion = Etiqueta(this, "lblVersion", QString::fromUtf8("Versión 1.5"),
+                          EnPixeles(1050, 780, 3885, 225), false);
+    lblDescription = Etiqueta(
+        this, "lblDescription",
+        QString::fromUtf8("Muchas gracias por usar este programa. Para más información, ayuda, "
+                          "trucos y más visite ") +
+            QString::fromUtf8(PaginaDelAutor.data(), qsizetype(PaginaDelAutor.size())),
+        EnPixeles(1050, 1125, 3885, 1170), true);
+    lblDescription->setWordWrap(true);
+
+    for (std::size_t i = 0; i < LineasDelSurco.size(); ++i) {
+        const Linea& linea = LineasDelSurco[i];
+        auto* trazo = new QFrame(this);
+        trazo->setObjectName(QStringLiteral("Line1_%1").arg(i));
+        trazo->setGeometry(Pixeles(linea.x1), Pixeles(linea.y),
+                           Pixeles(linea.x2) - Pixeles(linea.x1), linea.grosor);
+        QPalette paleta = trazo->palette();
+        paleta.setColor(QPalette::Window, linea.color);
+        trazo->setPalette(paleta);
+        trazo->setAutoFillBackground(true);
+        Line1[i] = trazo;
+    }
+
+    lblDisclaimer =
+        Etiqueta(this, "lblDisclaimer", QString(), EnPixeles(255, 2625, 3870, 825), true);
+
+    // OK es el botón por defecto (Enter); Escape cierra el cuadro igual que él.
+    cmdOK = Boton(this, "cmdOK", "OK", EnPixeles(4245, 2625, 1260, 345));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    cmdSysInfo = Boton(this, "cmdSysInfo", "&System Info...", EnPixeles(4260, 3075, 1245, 345));
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
+
+    cmdOK->setFocus();
+}
+
+frmAbout* frmAbout::Mostrar(QWidget* ventanaPrincipal) {
+    // Un cuadro que se está cerrando sigue vivo un momento, pero ya no cuenta.
+    for (QWidget* ventana : QApplication::topLevelWidgets()) {
+        auto* abierto = qobject_cast<frmAbout*>(ventana);
+        if (abierto && abierto->isVisible() && abierto->parentWidget() == ventanaPrincipal) {
+            abierto->raise();
+            abierto->activateWindow();
+            return abierto;
+        }
+    }
+    auto* cuadro = new frmAbout(ventanaPrincipal);
+    cuadro->show();
+    return cuadro;
+}
+
+void frmAbout::StartSysInfo() {
+    ui::StartSysInfo({*piezas_.registro, *piezas_.lanzador, *piezas_.archivos, *piezas_.cajas});
+}
+
+bool frmAbout::GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
+                           const std::string& SubKeyRef, std::string& KeyVal) {
+    return registro::GetKeyValue(*piezas_.registro, KeyRoot, KeyName, SubKeyRef, KeyVal);
+}
+
+} // namespace zefrona::ui
