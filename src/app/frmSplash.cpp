@@ -1,0 +1,203 @@
+#include "frmSplash.h"
+
+#include "Version.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <array>
+#include <qdrawutil.h>
+
+namespace zefrona::app {
+
+namespace {
+
+// Las medidas del diseño van en twips: 15 por píxel lógico.
+constexpr int Pixeles(int twips) {
+    return twips / 15;
+}
+
+struct Caja {
+    int izquierda, arriba, ancho, alto;
+    QRect EnPixeles() const {
+        return {Pixeles(izquierda), Pixeles(arriba), Pixeles(ancho), Pixeles(alto)};
+    }
+};
+
+// El marco de diálogo que se dibuja alrededor, ya que la ventana no lleva el del sistema.
+constexpr int BordeDeDialogo = 3;
+constexpr Caja AreaCliente{0, 0, 7380, 4245};
+constexpr Caja Marco{150, 60, 7080, 4050};
+constexpr Caja Logo{360, 795, 1815, 2385};
+
+// Un rótulo de la presentación. Los "ajustados" toman el ancho de su texto y se apoyan en el
+// borde de su alineación: los de la derecha conservan su borde derecho.
+struct Rotulo {
+    const char* nombre;
+    const char* texto;
+    Caja caja;
+    qreal puntos;
+    bool negrita;
+    Qt::Alignment alineacion;
+    bool ajustado;
+};
+
+constexpr Qt::Alignment Izquierda = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment Derecha = Qt::AlignRight | Qt::AlignTop;
+
+// Posiciones relativas al marco. lblVersion recibe su texto al cargar.
+const std::array<Rotulo, 7> Rotulos{{
+    {"lblLicenseTo",
+     "Licencia de uso para: quien juega",
+     {120, 240, 6855, 255},
+     8.25,
+     false,
+     Derecha,
+     false},
+    {"lblCompanyProduct", "Quorvant\u2122", {2355, 705, 1995, 435}, 18, true, Izquierda, true},
+    {"lblProductName", "Zefrona", {2400, 1140, 3420, 660}, 27.75, true, Izquierda, true},
+    {"lblPlatform",
+     "Para Windows 95/98/NT/2000/XP",
+     {3165, 2340, 3690, 285},
+     12,
+     true,
+     Derecha,
+     true},
+    {"lblVersion", "", {5580, 2700, 1275, 285}, 12, true, Derecha, true},
+    {"lblCompany",
+     "\u00a9 2026 Los autores de Zefrona",
+     {4560, 3270, 2415, 255},
+     8.25,
+     false,
+     Izquierda,
+     false},
+    {"lblWarning", "", {150, 3660, 6855, 195}, 8.25, false, Izquierda, false},
+}};
+
+QString LineaDeVersion() {
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(VersionMayor)
+        .arg(VersionMenor)
+        .arg(VersionRevision);
+}
+
+void AjustarAlTexto(QLabel& rotulo) {
+    const int derecha = rotulo.geometry().right();
+    rotulo.adjustSize();
+    if (rotulo.alignment() & Qt::AlignRight) {
+        rotulo.move(derecha - rotulo.width() + 1, rotulo.y());
+    }
+}
+
+QLabel* CrearRotulo(const Rotulo& r, QWidget* marco) {
+    auto* rotulo = new QLabel(QString::fromUtf8(r.texto), marco);
+    rotulo->setObjectName(QString::fromLatin1(r.nombre));
+    QFont letra(QStringLiteral("Arial"));
+    letra.setPointSizeF(r.puntos);
+    letra.setBold(r.negrita);
+    rotulo->setFont(letra);
+    rotulo->setAlignment(r.alineacion);
+    rotulo->setGeometry(r.caja.EnPixeles());
+    return rotulo;
+}
+
+} // namespace
+
+frmSplash::frmSplash(std::function<void()> abrirJuego, QWidget* padre)
+    : QDialog(padre), abrirJuego_(std::move(abrirJuego)) {
+    // Sin barra de título ni botón en la barra de tareas; el borde lo dibuja paintEvent. No es
+    // del tipo presentación de Qt: ese tipo corre los eventos pendientes al mostrarse, antes de
+    // que exec() empiece a esperar, y una tecla que la cerrara entonces dejaría a exec() colgado.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setObjectName(QStringLiteral("frmSplash"));
+
+    auto* cliente = new QWidget(this);
+    cliente->setGeometry(AreaCliente.EnPixeles().translated(BordeDeDialogo, BordeDeDialogo));
+    setFixedSize(cliente->width() + 2 * BordeDeDialogo, cliente->height() + 2 * BordeDeDialogo);
+
+    auto* marco = new QGroupBox(cliente);
+    marco->setObjectName(QStringLiteral("Frame1"));
+    marco->setGeometry(Marco.EnPixeles());
+
+    auto* imgLogo = new QLabel(marco);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(Logo.EnPixeles());
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/imagenes/logo.png")));
+    imgLogo->setScaledContents(true);
+
+    std::array<QLabel*, Rotulos.size()> rotulos{};
+    for (std::size_t i = 0; i < Rotulos.size(); ++i) {
+        rotulos[i] = CrearRotulo(Rotulos[i], marco);
+    }
+
+    // Al cargar: la línea de versión, y después los rótulos ajustados toman su ancho.
+    findChild<QLabel*>(QStringLiteral("lblVersion"))->setText(LineaDeVersion());
+    for (std::size_t i = 0; i < Rotulos.size(); ++i) {
+        if (Rotulos[i].ajustado) {
+            AjustarAlTexto(*rotulos[i]);
+        }
+    }
+
+    // Las teclas pasan por la ventana antes que por sus controles.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        control->setFocusPolicy(Qt::NoFocus);
+        control->installEventFilter(this);
+    }
+
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        QRect lugar = rect();
+        lugar.moveCenter(pantalla->geometry().center());
+        move(lugar.topLeft());
+    }
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(1500);
+    connect(&Timer1, &QTimer::timeout, this, &frmSplash::TickTimer1);
+    Timer1.start();
+}
+
+void frmSplash::TickTimer1() {
+    close();
+    if (abrirJuego_) {
+        abrirJuego_();
+    }
+}
+
+void frmSplash::done(int resultado) {
+    Timer1.stop();
+    QDialog::done(resultado);
+}
+
+bool frmSplash::PulsarTecla(const QKeyEvent& tecla) {
+    if (tecla.text().isEmpty()) {
+        return false;
+    }
+    close();
+    return true;
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* evento) {
+    // No se llama a QDialog::keyPressEvent: Escape cierra igual que cualquier otra tecla.
+    if (!PulsarTecla(*evento)) {
+        evento->ignore();
+    }
+}
+
+bool frmSplash::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        return PulsarTecla(static_cast<const QKeyEvent&>(*evento));
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void frmSplash::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    qDrawWinPanel(&pintor, rect(), palette(), false);
+}
+
+} // namespace zefrona::app

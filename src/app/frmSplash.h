@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
+class QKeyEvent;
+
+namespace zefrona::app {
+
+// La presentación: nombre, versión y unas líneas legales durante un segundo y medio. Si nadie
+// toca una tecla, Timer1 la cierra y abre el juego con abrirJuego; una tecla con carácter la
+// cierra sin abrir nada, y el programa termina.
+class frmSplash : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmSplash(std::function<void()> abrirJuego, QWidget* padre = nullptr);
+
+    // El tic de Timer1: primero se va la presentación, después aparece el juego.
+    void TickTimer1();
+
+    // Cerrarla de cualquier modo detiene el reloj: no hay tic después de una tecla.
+    void done(int resultado) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    // Las teclas que escriben algo cierran la presentación; las demás no hacen nada.
+    bool PulsarTecla(const QKeyEvent& tecla);
+
+    std::function<void()> abrirJuego_;
+    QTimer Timer1{this};
+};
+
+} // namespace zefrona::app
