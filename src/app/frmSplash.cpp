@@ -36,7 +36,7 @@ constexpr Caja Logo{360, 795, 1815, 2385};
 
 // Un rótulo de la presentación. Los "ajustados" toman el ancho de su texto y se apoyan en el
 // borde de su alineación: los de la derecha conservan su borde derecho.
-struct Rotulo {
+struct FichaDeRotulo {
     const char* nombre;
     const char* texto;
     Caja caja;
@@ -49,34 +49,24 @@ struct Rotulo {
 constexpr Qt::Alignment Izquierda = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment Derecha = Qt::AlignRight | Qt::AlignTop;
 
-// Posiciones relativas al marco. lblVersion recibe su texto al cargar.
-const std::array<Rotulo, 7> Rotulos{{
-    {"lblLicenseTo",
-     "Licencia de uso para: quien juega",
-     {120, 240, 6855, 255},
-     8.25,
-     false,
-     Derecha,
-     false},
-    {"lblCompanyProduct", "Quorvant\u2122", {2355, 705, 1995, 435}, 18, true, Izquierda, true},
-    {"lblProductName", "Zefrona", {2400, 1140, 3420, 660}, 27.75, true, Izquierda, true},
-    {"lblPlatform",
-     "Para Windows 95/98/NT/2000/XP",
-     {3165, 2340, 3690, 285},
-     12,
-     true,
-     Derecha,
-     true},
-    {"lblVersion", "", {5580, 2700, 1275, 285}, 12, true, Derecha, true},
-    {"lblCompany",
-     "\u00a9 2026 Los autores de Zefrona",
-     {4560, 3270, 2415, 255},
-     8.25,
-     false,
-     Izquierda,
-     false},
-    {"lblWarning", "", {150, 3660, 6855, 195}, 8.25, false, Izquierda, false},
+// Las líneas de licencia y de autores son del juego; las demás, del diseño de la presentación.
+constexpr const char* LineaDeLicencia = "Licencia de uso para: quien juega";
+constexpr const char* LineaDeAutores = "© 2026 Los autores de Zefrona";
+
+// Nombre, texto, caja en twips relativa al marco, puntos de la letra Arial, negrita, alineación y
+// si se ajusta al texto. lblVersion recibe su texto al cargar.
+// clang-format off
+const std::array<FichaDeRotulo, 7> Rotulos{{
+    {"lblLicenseTo",      LineaDeLicencia, {120, 240, 6855, 255},   8.25,  false, Derecha,   false},
+    {"lblCompanyProduct", "Quorvant™",     {2355, 705, 1995, 435},  18,    true,  Izquierda, true},
+    {"lblProductName",    "Zefrona",       {2400, 1140, 3420, 660}, 27.75, true,  Izquierda, true},
+    {"lblPlatform",       "Para Windows 95/98/NT/2000/XP",
+                                           {3165, 2340, 3690, 285}, 12,    true,  Derecha,   true},
+    {"lblVersion",        "",              {5580, 2700, 1275, 285}, 12,    true,  Derecha,   true},
+    {"lblCompany",        LineaDeAutores,  {4560, 3270, 2415, 255}, 8.25,  false, Izquierda, false},
+    {"lblWarning",        "",              {150, 3660, 6855, 195},  8.25,  false, Izquierda, false},
 }};
+// clang-format on
 
 QString LineaDeVersion() {
     return QStringLiteral("Version %1.%2.%3")
@@ -93,7 +83,7 @@ void AjustarAlTexto(QLabel& rotulo) {
     }
 }
 
-QLabel* CrearRotulo(const Rotulo& r, QWidget* marco) {
+void CrearRotulo(const FichaDeRotulo& r, QWidget* marco) {
     auto* rotulo = new QLabel(QString::fromUtf8(r.texto), marco);
     rotulo->setObjectName(QString::fromLatin1(r.nombre));
     QFont letra(QStringLiteral("Arial"));
@@ -102,7 +92,6 @@ QLabel* CrearRotulo(const Rotulo& r, QWidget* marco) {
     rotulo->setFont(letra);
     rotulo->setAlignment(r.alineacion);
     rotulo->setGeometry(r.caja.EnPixeles());
-    return rotulo;
 }
 
 } // namespace
@@ -129,18 +118,10 @@ frmSplash::frmSplash(std::function<void()> abrirJuego, QWidget* padre)
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/imagenes/logo.png")));
     imgLogo->setScaledContents(true);
 
-    std::array<QLabel*, Rotulos.size()> rotulos{};
-    for (std::size_t i = 0; i < Rotulos.size(); ++i) {
-        rotulos[i] = CrearRotulo(Rotulos[i], marco);
+    for (const FichaDeRotulo& r : Rotulos) {
+        CrearRotulo(r, marco);
     }
-
-    // Al cargar: la línea de versión, y después los rótulos ajustados toman su ancho.
-    findChild<QLabel*>(QStringLiteral("lblVersion"))->setText(LineaDeVersion());
-    for (std::size_t i = 0; i < Rotulos.size(); ++i) {
-        if (Rotulos[i].ajustado) {
-            AjustarAlTexto(*rotulos[i]);
-        }
-    }
+    CargarVentana();
 
     // Las teclas pasan por la ventana antes que por sus controles.
     for (QWidget* control : findChildren<QWidget*>()) {
@@ -159,6 +140,20 @@ frmSplash::frmSplash(std::function<void()> abrirJuego, QWidget* padre)
     Timer1.setInterval(1500);
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::TickTimer1);
     Timer1.start();
+}
+
+void frmSplash::CargarVentana() {
+    Rotulo(QStringLiteral("lblVersion")).setText(LineaDeVersion());
+    // Con los textos puestos, los rótulos ajustados toman su ancho.
+    for (const auto& r : Rotulos) {
+        if (r.ajustado) {
+            AjustarAlTexto(Rotulo(QString::fromLatin1(r.nombre)));
+        }
+    }
+}
+
+QLabel& frmSplash::Rotulo(const QString& nombre) const {
+    return *findChild<QLabel*>(nombre);
 }
 
 void frmSplash::TickTimer1() {

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QLabel;
 
 namespace zefrona::app {
 
@@ -29,6 +30,10 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    // Lo que hace la carga de la ventana: la línea de versión y el ancho de los rótulos.
+    void CargarVentana();
+    QLabel& Rotulo(const QString& nombre) const;
+
     // Las teclas que escriben algo cierran la presentación; las demás no hacen nada.
     bool PulsarTecla(const QKeyEvent& tecla);
 
