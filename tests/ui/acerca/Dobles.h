@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/CajaMensajes.h"
+#include "ui/acerca/Lanzador.h"
+#include "ui/acerca/PruebaArchivo.h"
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zefrona::prueba {
+
+// Los archivos de un disco imaginario.
+class ArchivosFalsos final : public ui::PruebaArchivo {
+public:
+    bool EsArchivoComun(const std::string& ruta) override {
+        probados.push_back(ruta);
+        return archivos.contains(ruta);
+    }
+
+    std::set<std::string> archivos;
+    std::vector<std::string> probados;
+};
+
+// Arranca solo lo que existe en el disco imaginario, como haría el sistema.
+class LanzadorFalso final : public ui::Lanzador {
+public:
+    explicit LanzadorFalso(const ArchivosFalsos& disco) : disco_(disco) {}
+
+    bool Lanzar(const std::string& programa) override {
+        intentos.push_back(programa);
+        if (falla) {
+            throw std::runtime_error("el sistema no pudo arrancar el programa");
+        }
+        return disco_.archivos.contains(programa);
+    }
+
+    std::vector<std::string> intentos;
+    bool falla = false;
+
+private:
+    const ArchivosFalsos& disco_;
+};
+
+// Anota cada caja en vez de esperar al jugador; alMostrar deja mirar la pantalla en ese momento.
+class CajaQueAnota final : public CajaMensajes {
+public:
+    void Mostrar(const Aviso& aviso) override {
+        avisos.push_back(aviso);
+        if (alMostrar) {
+            alMostrar();
+        }
+    }
+
+    std::vector<Aviso> avisos;
+    std::function<void()> alMostrar;
+};
+
+} // namespace zefrona::prueba

@@ -1,0 +1,79 @@
+// La lectura de un valor del registro sobre un registro en memoria: qué texto deja cada tipo,
+// dónde se corta, y que la clave siempre se cierra.
+#include "RegistroFalso.h"
+#include "ui/acerca/registro/GetKeyValue.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace zefrona::prueba {
+namespace {
+
+const std::string Ruta = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+
+struct Caso {
+    const char* nombre;
+    std::optional<ValorFalso> valor; // sin valor: la clave existe pero el valor no
+    bool leido;
+    std::string textoFinal;
+};
+
+std::string Letras(std::size_t cuantas) {
+    return std::string(cuantas, 'x');
+}
+
+class GetKeyValueDeUnValor : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(GetKeyValueDeUnValor, DejaElTextoQueCorresponde) {
+    const Caso& caso = GetParam();
+    RegistroFalso registro;
+    registro.CrearClave(RaizMaquinaLocal, Ruta);
+    if (caso.valor) {
+        registro.Poner(RaizMaquinaLocal, Ruta, "PATH", *caso.valor);
+    }
+
+    std::string texto = "previo";
+    const bool leido = GetKeyValue(registro, RaizMaquinaLocal, Ruta, "PATH", texto);
+
+    EXPECT_EQ(leido, caso.leido);
+    EXPECT_EQ(texto, caso.textoFinal);
+    // Solo para consultar valores: un usuario común no puede abrir HKLM para escribir.
+    ASSERT_EQ(registro.aperturas.size(), 1u);
+    EXPECT_EQ(registro.aperturas[0].permiso, 0x0001u);
+    EXPECT_EQ(registro.abiertas.size(), 1u);
+    EXPECT_TRUE(registro.TodoCerrado());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, GetKeyValueDeUnValor,
+    ::testing::Values(
+        Caso{"Texto", Texto("C:\\Archivos\\msinfo32.exe"), true, "C:\\Archivos\\msinfo32.exe"},
+        Caso{"TextoSinCeroFinal", ValorFalso{TipoTexto, "abc"}, true, "abc"},
+        Caso{"TextoVacio", Texto(""), true, ""},
+        Caso{"TextoQueLlenaElLugar", Texto(Letras(1023)), true, Letras(1023)},
+        Caso{"TextoUnByteDeMas", Texto(Letras(1024)), false, ""},
+        Caso{"Numero", Numero32(42), true, "42"},
+        Caso{"NumeroConElByteAltoEnCero", Numero32(0x00123456), true, "1193046"},
+        Caso{"NumeroConElByteBajoEnCero", Numero32(0x12345600), true, "305419776"},
+        Caso{"NumeroMaximo", Numero32(0xFFFFFFFF), true, "4294967295"},
+        Caso{"NumeroCero", Numero32(0), true, "0"},
+        Caso{"Binario", ValorFalso{3, "\x01\x02"}, true, "previo"},
+        Caso{"TextoConVariables", ValorFalso{2, std::string("%WINDIR%\0", 9)}, true, "previo"},
+        Caso{"ValorSinDatos", ValorFalso{TipoTexto, ""}, false, ""},
+        Caso{"NumeroSinDatos", ValorFalso{TipoNumero32, ""}, false, ""},
+        Caso{"ValorQueFalta", std::nullopt, false, ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(GetKeyValue, UnaClaveQueFaltaNoSeCierra) {
+    RegistroFalso registro;
+    registro.Poner(RaizUsuarioActual, Ruta, "PATH", Texto("C:\\de\\otro\\usuario.exe"));
+
+    std::string texto = "previo";
+    EXPECT_FALSE(GetKeyValue(registro, RaizMaquinaLocal, Ruta, "PATH", texto));
+    EXPECT_EQ(texto, "");
+    EXPECT_TRUE(registro.abiertas.empty());
+    EXPECT_TRUE(registro.cerradas.empty());
+}
+
+} // namespace
+} // namespace zefrona::prueba
