@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Mide el arranque, la memoria y el gasto en reposo del juego contra el piso (una ventana pelada
+# de Qt del mismo tamaño), en un Xvfb propio, alternando juego y piso corrida por corrida.
+#
+#   bench/medir_arranque.sh [-b CARPETA_DE_COMPILACION] [-n PARES]
+#
+# Por defecto usa build/ y 10 pares, más un par de calentamiento que no se cuenta (llena las
+# cachés de letras y de disco). Cada corrida tarda unos 17 s.
+set -euo pipefail
+
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+compilacion="$raiz/build"
+pares=10
+while getopts "b:n:" opcion; do
+    case "$opcion" in
+    b) compilacion="$(cd "$OPTARG" && pwd)" ;;
+    n) pares="$OPTARG" ;;
+    *) echo "uso: $0 [-b CARPETA_DE_COMPILACION] [-n PARES]" >&2; exit 2 ;;
+    esac
+done
+
+juego="$compilacion/zefrona"
+piso="$compilacion/bench/piso/zefrona_piso"
+vigia="$compilacion/bench/vigia/vigia_ventanas"
+for programa in "$juego" "$piso" "$vigia"; do
+    [ -x "$programa" ] || { echo "Falta $programa: compilar antes." >&2; exit 1; }
+done
+
+# Títulos de la ventana principal de cada uno: la primera ventana del juego es la presentación.
+titulo_juego="Zefrona 1.6"
+titulo_piso="Piso"
+reposo_memoria=5 # s en la ventana principal antes de leer la memoria
+reposo_cpu=10    # s en que se cuenta el procesador, a continuación
+ticks=$(getconf CLK_TCK)
+
+temporal="$(mktemp -d)"
+xvfb_pid=
+terminar() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$temporal"
+}
+trap terminar EXIT
+
+# Un display propio: Xvfb elige el primer número libre y lo escribe en el descriptor 3.
+# Sin -noreset el servidor se reiniciaría cada vez que el vigía se desconecta.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$temporal/display" \
+    2>"$temporal/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$temporal/display" ] && break
+    sleep 0.1
+done
+[ -s "$temporal/display" ] || { echo "Xvfb no arrancó:" >&2; cat "$temporal/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$temporal/display")"
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$temporal/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Procesador usado por el proceso entero (todos sus hilos), en ms: utime + stime.
+cpu_ms() {
+    local resto
+    resto="$(cat "/proc/$1/stat")"
+    resto="${resto##*) }" # el nombre puede llevar blancos; los campos siguen al último ")"
+    # shellcheck disable=SC2086
+    set -- $resto
+    echo $(((${12} + ${13}) * 1000 / ticks))
+}
+
+campo_kb() { awk -v c="$2:" '$1 == c { print $2 }' "/proc/$1/status"; }
+
+# Corre un programa hasta su ventana principal y deja en la salida una línea con: ms hasta la
+# primera ventana, ms de la primera a la principal, kB de memoria tras el reposo, kB pico y ms
+# de procesador en el reposo.
+correr() {
+    local programa="$1" titulo="$2"
+    local palabra pid ms pid_ventana nombre primera= principal= vigia_pid entrada
+    rm -f "$temporal/avisos"
+    mkfifo "$temporal/avisos"
+    "$vigia" "$programa" >"$temporal/avisos" 2>>"$temporal/programas.log" &
+    vigia_pid=$!
+    exec {entrada}<"$temporal/avisos"
+    read -r -t 10 -u "$entrada" palabra pid
+    [ "$palabra" = inicio ] || { echo "El vigía no arrancó $programa" >&2; exit 1; }
+    while [ -z "$principal" ]; do
+        if ! read -r -t 30 -u "$entrada" palabra ms pid_ventana nombre; then
+            echo "$programa no mostró \"$titulo\"" >&2
+            kill "$pid" 2>/dev/null
+            exit 1
+        fi
+        [ "$palabra" = fin ] && { echo "$programa terminó antes de tiempo" >&2; exit 1; }
+        [ "$palabra" = mapa ] && [ "$pid_ventana" = "$pid" ] || continue
+        [ -z "$primera" ] && primera="$ms"
+        [ "$nombre" = "$titulo" ] && principal="$ms"
+    done
+    sleep "$reposo_memoria"
+    local residente antes despues pico
+    residente="$(campo_kb "$pid" VmRSS)"
+    antes="$(cpu_ms "$pid")"
+    sleep "$reposo_cpu"
+    despues="$(cpu_ms "$pid")"
+    pico="$(campo_kb "$pid" VmHWM)"
+    kill "$pid"
+    while read -r -t 10 -u "$entrada" palabra _; do
+        [ "$palabra" = fin ] && break
+    done
+    exec {entrada}<&-
+    wait "$vigia_pid" || true
+    awk -v p="$primera" -v q="$principal" -v r="$residente" -v h="$pico" -v c="$((despues - antes))" \
+        'BEGIN { printf "%.1f %.1f %d %d %d\n", p, q - p, r, h, c }'
+}
+
+echo "Display $DISPLAY, $pares pares (juego, piso) y uno de calentamiento."
+correr "$juego" "$titulo_juego" >/dev/null
+correr "$piso" "$titulo_piso" >/dev/null
+
+echo "Por par: ms hasta la primera ventana, ms de la presentación a la ventana principal (solo el"
+echo "juego), kB residentes tras 5 s, kB pico y ms de procesador en 10 s de reposo."
+printf '%-4s | %-46s | %-34s\n' par juego piso
+for i in $(seq "$pares"); do
+    correr "$juego" "$titulo_juego" >>"$temporal/juego"
+    correr "$piso" "$titulo_piso" >>"$temporal/piso"
+    read -r ja jp jr jh jc < <(tail -n 1 "$temporal/juego")
+    read -r pa _ pr ph pc < <(tail -n 1 "$temporal/piso")
+    printf '%-4s | %8s ms %7s ms %6s %6s kB %3s ms | %8s ms %6s %6s kB %3s ms\n' \
+        "$i" "$ja" "$jp" "$jr" "$jh" "$jc" "$pa" "$pr" "$ph" "$pc"
+done
+
+# Medianas de cada columna y de los cocientes juego/piso de cada par; un cociente con piso 0 no
+# se cuenta. Después, las metas.
+paste -d ' ' "$temporal/juego" "$temporal/piso" | awk '
+function mediana(v, n,   i, j, t) {
+    for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
+    if (n == 0) return "nan"
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+}
+{
+    n++
+    # juego: $1 arranque, $2 presentación, $3 rss5, $4 pico, $5 cpu; piso: $6, $7, $8, $9, $10
+    ja[n] = $1; jp[n] = $2; jr[n] = $3; jh[n] = $4; jc[n] = $5
+    pa[n] = $6; pr[n] = $8; ph[n] = $9; pc[n] = $10
+    ca[n] = $1 / $6; cr[n] = $3 / $8; ch[n] = $4 / $9
+    if ($10 > 0) cc[++nc] = $5 / $10
+    if (n == 1 || $2 < pmin) pmin = $2
+    if (n == 1 || $2 > pmax) pmax = $2
+}
+END {
+    print ""
+    printf "%10s %10s %10s  %s\n", "juego", "piso", "juego/piso", "medianas"
+    printf "%10.1f %10.1f %10.3f  %s\n", mediana(ja, n), mediana(pa, n), mediana(ca, n), "arranque hasta la primera ventana (ms)"
+    printf "%10.1f %10s %10s  %s\n", mediana(jp, n), "-", "-", "presentación hasta la ventana principal (ms)"
+    printf "%10d %10d %10.3f  %s\n", mediana(jr, n), mediana(pr, n), mediana(cr, n), "memoria tras 5 s, VmRSS (kB)"
+    printf "%10d %10d %10.3f  %s\n", mediana(jh, n), mediana(ph, n), mediana(ch, n), "memoria pico, VmHWM (kB)"
+    printf "%10d %10d %10s  %s\n", mediana(jc, n), mediana(pc, n), nc ? sprintf("%.3f", mediana(cc, nc)) : "-", "procesador en 10 s de reposo (ms)"
+    printf "presentación: mínima %.1f ms, máxima %.1f ms\n", pmin, pmax
+
+    print ""
+    fallas = 0
+    fallas += meta("arranque <= 1,15 × piso", mediana(ca, n) <= 1.15)
+    fallas += meta("presentación 1500 ± 30 ms", mediana(jp, n) >= 1470 && mediana(jp, n) <= 1530)
+    fallas += meta("memoria pico <= 1,25 × piso", mediana(ch, n) <= 1.25)
+    fallas += meta("procesador en reposo <= 50 ms", mediana(jc, n) <= 50)
+    exit (fallas > 0)
+}
+function meta(nombre, cumple) {
+    printf "%-9s  %s\n", cumple ? "cumple" : "NO CUMPLE", nombre
+    return !cumple
+}'
