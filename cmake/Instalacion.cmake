@@ -8,9 +8,7 @@ set(ZEFRONA_IMAGENES "${PROJECT_SOURCE_DIR}/src/ui/recursos/imagenes")
 configure_file(data/${ZEFRONA_ID}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/data/${ZEFRONA_ID}.metainfo.xml @ONLY)
 
-if(TARGET zefrona)
-    install(TARGETS zefrona RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS zefrona RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/${ZEFRONA_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/data/${ZEFRONA_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

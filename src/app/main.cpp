@@ -1,0 +1,36 @@
+// El programa: la presentación y después la ventana del juego, que lo mantiene vivo.
+#include "Module1.h"
+#include "Version.h"
+#include "ui/comun/Fuentes.h"
+#include "ui/comun/Recursos.h"
+#include "ui/ventana/Form1.h"
+#include "ui/ventana/IconoDelJuego.h"
+
+#include <QApplication>
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zefrona"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(zefrona::VersionMayor)
+                                            .arg(zefrona::VersionMenor)
+                                            .arg(zefrona::VersionRevision));
+    // El mismo identificador que la entrada de escritorio instalada, para que el escritorio
+    // asocie la ventana con su icono.
+    QApplication::setDesktopFileName(QStringLiteral("example.zefrona.Zefrona"));
+    zefrona::ui::CargarRecursos();
+    zefrona::ui::RegistrarSustitutosDeFuentes();
+    QApplication::setWindowIcon(zefrona::ui::IconoDelJuego());
+
+    std::unique_ptr<zefrona::ui::Form1> juego;
+    zefrona::app::Main([&juego] {
+        juego = std::make_unique<zefrona::ui::Form1>();
+        juego->show();
+    });
+    // Una tecla en la presentación termina el programa sin abrir el juego.
+    if (!zefrona::app::HayVentanaAbierta()) {
+        return 0;
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,52 @@
+#include "Celda.h"
+
+#include "Colores.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zefrona::ui::ventana {
+
+RotuloPulsable::RotuloPulsable(QWidget* padre) : QLabel(padre) {
+    setTextFormat(Qt::PlainText);
+}
+
+void RotuloPulsable::mousePressEvent(QMouseEvent* evento) {
+    apretado_ = evento->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(evento);
+}
+
+void RotuloPulsable::mouseReleaseEvent(QMouseEvent* evento) {
+    const bool clic = apretado_ && evento->button() == Qt::LeftButton &&
+                      rect().contains(evento->position().toPoint());
+    apretado_ = false;
+    QLabel::mouseReleaseEvent(evento);
+    if (clic) {
+        emit pulsado();
+    }
+}
+
+Celda::Celda(QWidget* padre) : RotuloPulsable(padre) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setIndent(1);
+    setForegroundRole(QPalette::ButtonText);
+}
+
+void Celda::PonerFondo(zefrona::Fondo fondo) {
+    if (fondo_ != fondo) {
+        fondo_ = fondo;
+        update();
+    }
+}
+
+void Celda::paintEvent(QPaintEvent* evento) {
+    {
+        QPainter pintor(this);
+        pintor.fillRect(rect(), ColorDeFondo(fondo_, palette()));
+    }
+    QLabel::paintEvent(evento);
+}
+
+} // namespace zefrona::ui::ventana

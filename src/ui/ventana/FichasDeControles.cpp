@@ -1,0 +1,190 @@
+#include "FichasDeControles.h"
+
+#include "Celda.h"
+#include "Colores.h"
+#include "ui/comun/PaginaWeb.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace zefrona::ui::ventana {
+
+namespace {
+
+constexpr Tinta PorDefecto{};
+constexpr Tinta Resaltado{Tinta::Origen::TextoResaltado, 0};
+constexpr Tinta Fija(QRgb rgb) {
+    return {Tinta::Origen::Fija, rgb};
+}
+constexpr Tinta FondoAzul = Fija(Azul);
+constexpr Letra DeLaVentana{};
+
+QString Texto(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+std::vector<FichaDeControl> ArmarFichas() {
+    const Tinta naranja = Fija(qRgb(255, 192, 128));
+    const Tinta gris = Fija(qRgb(224, 224, 224));
+    const Tinta amarillo = Fija(qRgb(255, 255, 128));
+    const Tinta blanco = Fija(qRgb(255, 255, 255));
+    const Tinta rojoOscuro = Fija(qRgb(192, 0, 0));
+    const Letra titulo{"Technical", 27.75, true};
+    const QString trucos =
+        Texto("Para conocer los trucos, visite ") +
+        QString::fromUtf8(PaginaDelAutor.data(), static_cast<qsizetype>(PaginaDelAutor.size()));
+    // clang-format off
+    return {
+        {"Picture1",      Clase::Dibujo,         {},                  {240, 240, 3615, 2055},  PorDefecto, PorDefecto, DeLaVentana},
+        {"lblEstado",     Clase::Rotulo,         {},                  {3960, 480, 4815, 375},  FondoAzul,  naranja,    {"Comic Sans MS", 9}},
+        {"lblMensajes",   Clase::Rotulo,         {},                  {3960, 1200, 2295, 375}, FondoAzul,  gris,       {"Tahoma", 9}},
+        {"Text1",         Clase::Texto,          {},                  {7080, 1440, 1335, 375}, PorDefecto, PorDefecto, DeLaVentana, false},
+        {"Command1",      Clase::Boton,          Texto("enter"),      {7080, 1920, 1335, 255}, PorDefecto, PorDefecto, DeLaVentana, false},
+        {"Label4",        Clase::RotuloPulsable, Texto("Mis barcos"), {600, 2400, 2775, 615},  FondoAzul,  amarillo,   titulo},
+        {"Label5",        Clase::Rotulo,         Texto("Tus barcos"), {5760, 2400, 2655, 615}, FondoAzul,  amarillo,   titulo},
+        {"Check1",        Clase::Casilla,        Texto("Horizontal"), {8400, 3600, 1095, 255}, FondoAzul,  Resaltado,  DeLaVentana, true, true},
+        {"Check2",        Clase::Casilla,        Texto("Ver tamaño de los barcos tocados"),
+                                                                      {8400, 3960, 2175, 375}, FondoAzul,  Resaltado,  DeLaVentana},
+        {"chkDificultad", Clase::Casilla,        Texto("Nivel de dificultad alto"),
+                                                                      {8400, 4440, 1935, 195}, FondoAzul,  Resaltado,  DeLaVentana},
+        {"cmdReset",      Clase::Boton,          Texto("Reiniciar"),  {8400, 4800, 1215, 615}, PorDefecto, PorDefecto, DeLaVentana, false},
+        {"Option1",       Clase::Opcion,         Texto("Barco 1"),    {8400, 5400, 855, 375},  FondoAzul,  blanco,     DeLaVentana, true, true},
+        {"Option2",       Clase::Opcion,         Texto("Barco 2"),    {8400, 5760, 855, 375},  FondoAzul,  blanco,     DeLaVentana},
+        {"Option3",       Clase::Opcion,         Texto("Barco 3"),    {8400, 6120, 855, 495},  FondoAzul,  blanco,     DeLaVentana},
+        {"Option4",       Clase::Opcion,         Texto("Barco 4"),    {8400, 6600, 855, 375},  FondoAzul,  blanco,     DeLaVentana},
+        {"Option5",       Clase::Opcion,         Texto("Barco 5"),    {8400, 6960, 855, 495},  FondoAzul,  blanco,     DeLaVentana},
+        {"Image1",        Clase::Imagen,         {},                  {0, 7440, 9555, 1545},   PorDefecto, PorDefecto, DeLaVentana},
+        {"Label6",        Clase::Rotulo,         trucos,              {0, 9240, 10695, 255},   PorDefecto, rojoOscuro, {"Tahoma", 9.75}, true, false, true},
+    };
+    // clang-format on
+}
+
+// Una imagen de los recursos con la versión @2x en pantallas de alta densidad.
+QPixmap Imagen(const QString& nombre, const QString& extension, const QWidget& control) {
+    const qreal densidad = control.devicePixelRatioF();
+    if (densidad > 1.0) {
+        QPixmap doble(QStringLiteral(":/imagenes/%1@2x.%2").arg(nombre, extension));
+        if (!doble.isNull()) {
+            doble.setDevicePixelRatio(2.0);
+            return doble;
+        }
+    }
+    return QPixmap(QStringLiteral(":/imagenes/%1.%2").arg(nombre, extension));
+}
+
+QLabel* CrearDibujo(QWidget& cliente) {
+    // Un cuadro de dibujo con su borde hundido; el dibujo va arriba a la izquierda, recortado.
+    auto* dibujo = new QLabel(&cliente);
+    dibujo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    dibujo->setLineWidth(2);
+    dibujo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dibujo->setPixmap(Imagen(QStringLiteral("dibujo"), QStringLiteral("png"), *dibujo));
+    return dibujo;
+}
+
+QLabel* CrearImagen(QWidget& cliente) {
+    auto* imagen = new QLabel(&cliente);
+    imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imagen->setPixmap(Imagen(QStringLiteral("franja"), QStringLiteral("jpg"), *imagen));
+    return imagen;
+}
+
+QWidget* CrearSegunClase(const FichaDeControl& ficha, QWidget& cliente) {
+    switch (ficha.clase) {
+    case Clase::Rotulo:
+    case Clase::RotuloPulsable: {
+        QLabel* rotulo =
+            ficha.clase == Clase::Rotulo ? new QLabel(&cliente) : new RotuloPulsable(&cliente);
+        rotulo->setTextFormat(Qt::PlainText);
+        rotulo->setText(ficha.texto);
+        rotulo->setAlignment((ficha.centrado ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        return rotulo;
+    }
+    case Clase::Casilla: {
+        auto* casilla = new QCheckBox(ficha.texto, &cliente);
+        casilla->setChecked(ficha.marcado);
+        return casilla;
+    }
+    case Clase::Opcion: {
+        auto* opcion = new QRadioButton(ficha.texto, &cliente);
+        opcion->setChecked(ficha.marcado);
+        return opcion;
+    }
+    case Clase::Boton: {
+        auto* boton = new QPushButton(ficha.texto, &cliente);
+        // Con el foco, Intro pulsa el botón como la barra espaciadora. La ventana no tiene botón
+        // por defecto: Intro en el cuadro de texto no pulsa nada.
+        boton->setAutoDefault(true);
+        return boton;
+    }
+    case Clase::Texto:
+        return new QLineEdit(&cliente);
+    case Clase::Dibujo:
+        return CrearDibujo(cliente);
+    case Clase::Imagen:
+        return CrearImagen(cliente);
+    }
+    return nullptr;
+}
+
+QColor ColorDeTinta(const Tinta& tinta, QPalette::ColorRole papel) {
+    switch (tinta.origen) {
+    case Tinta::Origen::PorDefecto:
+        return QApplication::palette().color(papel);
+    case Tinta::Origen::TextoResaltado:
+        return QApplication::palette().color(QPalette::HighlightedText);
+    case Tinta::Origen::Fija:
+        return QColor(tinta.rgb);
+    }
+    return QApplication::palette().color(papel);
+}
+
+} // namespace
+
+const std::vector<FichaDeControl>& FichasDeControles() {
+    static const std::vector<FichaDeControl> fichas = ArmarFichas();
+    return fichas;
+}
+
+QWidget* CrearControl(const FichaDeControl& ficha, QWidget& cliente) {
+    QWidget* control = CrearSegunClase(ficha, cliente);
+    control->setObjectName(QString::fromLatin1(ficha.nombre));
+    control->setGeometry(ficha.caja.EnPixeles());
+    if (ficha.letra.familia) {
+        QFont letra(QString::fromLatin1(ficha.letra.familia));
+        letra.setPointSizeF(ficha.letra.puntos);
+        letra.setItalic(ficha.letra.cursiva);
+        control->setFont(letra);
+    }
+    PonerColores(ficha, *control);
+    control->setVisible(ficha.visible);
+    return control;
+}
+
+void PonerColores(const FichaDeControl& ficha, QWidget& control) {
+    if (ficha.fondo.origen == Tinta::Origen::PorDefecto &&
+        ficha.tinta.origen == Tinta::Origen::PorDefecto) {
+        return;
+    }
+    // Los rótulos pintan su fondo con Window y su texto con WindowText, igual que las casillas y
+    // las opciones. Deshabilitado, el texto toma el gris del sistema.
+    QPalette paleta = control.palette();
+    const QColor fondo = ColorDeTinta(ficha.fondo, QPalette::Button);
+    const QColor tinta = ColorDeTinta(ficha.tinta, QPalette::ButtonText);
+    paleta.setColor(QPalette::Window, fondo);
+    for (auto grupo : {QPalette::Active, QPalette::Inactive}) {
+        paleta.setColor(grupo, QPalette::WindowText, tinta);
+    }
+    control.setPalette(paleta);
+    // Los botones se rellenan por omisión con el color de botón; aquí, con el de la ficha.
+    control.setBackgroundRole(QPalette::Window);
+    control.setAutoFillBackground(true);
+}
+
+} // namespace zefrona::ui::ventana
