@@ -23,7 +23,8 @@ constexpr std::array<std::array<int, 4>, 5> OrdenDeSucesion{{
 } // namespace
 
 void Partida::ClickOpcion(int numero) {
-    if (numero < 1 || numero > BarcosPorFlota || !vista_.OpcionHabilitada[numero - 1]) {
+    if (numero < 1 || numero > BarcosPorFlota || !vista_.OpcionHabilitada[numero - 1] ||
+        terminado_) {
         return;
     }
     vista_.OpcionElegida = numero;

@@ -65,8 +65,8 @@ void Partida::NuevaPartida() {
     vista_.Timer2Activo = false;
 
     const auto texto = estado_.JuegoTerminado ? textos::Revancha : textos::LeTenesMiedo;
-    Avisar(partida_, texto, textos::TituloPartidaNueva, Icono::Ninguno);
-    if (terminado_) {
+    // Si con la caja abierta empezó otra partida, esa ya dejó todo listo: esta no sigue.
+    if (!Avisar(partida_, texto, textos::TituloPartidaNueva, Icono::Ninguno)) {
         return;
     }
     // Las rejillas viejas siguen a la vista hasta que el jugador cierra la caja.

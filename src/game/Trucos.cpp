@@ -5,18 +5,25 @@
 
 namespace zefrona {
 
+// Tras salir del programa ningún clic cambia nada, aunque llegue desde una caja aún abierta.
 void Partida::ClickMisBarcos() {
+    if (terminado_) {
+        return;
+    }
     vista_.mnuCheatsVisible = true;
 }
 
 void Partida::ElegirTrucos() {
+    if (terminado_) {
+        return;
+    }
     vista_.Command1Visible = true;
     vista_.Text1Visible = true;
 }
 
 void Partida::ClickEnter(std::string_view texto) {
     // El texto entero, distinguiendo mayúsculas y sin recortar blancos.
-    if (texto != codigoTrucos_) {
+    if (texto != codigoTrucos_ || terminado_) {
         return;
     }
     for (int k = 0; k < CeldasPorRejilla; ++k) {

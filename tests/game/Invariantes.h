@@ -1,11 +1,11 @@
 #pragma once
 
-// Lo que debe valer entre dos eventos cualesquiera de una partida. Devuelve una línea por cada
-// regla rota, vacía si todo está bien.
-#include "AnalisisFlota.h"
+// Las reglas que el registro de una partida debe cumplir. Cada comprobación devuelve una línea
+// por regla rota, vacía si todo está bien.
+#include "game/Celdas.h"
 #include "game/Partida.h"
 
-#include <set>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,61 +19,286 @@ inline int CeldasDeBarco(const Tablero& tablero) {
     return n;
 }
 
+// La flota de la computadora está en el agua cuando lo tocado más lo que queda da 15.
+inline bool FlotaMaquinaPuesta(const EstadoJuego& e) {
+    return e.AciertosJugador + CeldasDeBarco(e.TableroMaquina) == CeldasDeFlota;
+}
+
+namespace detalle {
+
+using Exigir = std::vector<std::string>&;
+
+inline void Anotar(Exigir rotas, bool condicion, const char* regla) {
+    if (!condicion) {
+        rotas.emplace_back(regla);
+    }
+}
+
+inline std::uint8_t Tocados(const EstadoJuego& e, bool deLaMaquina, int tamano) {
+    const std::array<std::uint8_t, 4> maquina{e.TocadosMaquina2, e.TocadosMaquina3,
+                                              e.TocadosMaquina4, e.TocadosMaquina5};
+    const std::array<std::uint8_t, 4> jugador{e.TocadosJugador2, e.TocadosJugador3,
+                                              e.TocadosJugador4, e.TocadosJugador5};
+    return (deLaMaquina ? maquina : jugador)[static_cast<std::size_t>(tamano - 2)];
+}
+
+// Un grupo de celdas ocupadas que se tocan, diagonales incluidas. En una flota bien puesta
+// cada grupo es un barco, o lo que queda de uno tocado.
+struct Trozo {
+    int celdas = 0;
+    bool recto = true;
+    bool horizontal = true; // de una sola celda cuenta como acostado
+    bool mismoTexto = true;
+    const std::string* texto = nullptr;
+};
+struct Trozos {
+    std::array<Trozo, CeldasPorRejilla> lista;
+    int cuantos = 0;
+};
+
+// Se lee tras cada evento: sin copias de textos ni memoria nueva.
+inline Trozos LeerTrozos(const Tablero& tablero) {
+    Trozos trozos;
+    std::array<bool, CeldasPorRejilla> visto{};
+    std::array<int, CeldasPorRejilla> pendientes{};
+    for (int k = 0; k < CeldasPorRejilla; ++k) {
+        if (visto[k] || tablero(FilaDe(k), ColumnaDe(k)).empty()) {
+            continue;
+        }
+        Trozo& trozo = trozos.lista[static_cast<std::size_t>(trozos.cuantos++)];
+        trozo.texto = &tablero(FilaDe(k), ColumnaDe(k));
+        bool mismaFila = true;
+        bool mismaColumna = true;
+        int quedan = 0;
+        pendientes[static_cast<std::size_t>(quedan++)] = k;
+        visto[k] = true;
+        while (quedan > 0) {
+            const int celda = pendientes[static_cast<std::size_t>(--quedan)];
+            const int fila = FilaDe(celda);
+            const int columna = ColumnaDe(celda);
+            ++trozo.celdas;
+            mismaFila = mismaFila && fila == FilaDe(k);
+            mismaColumna = mismaColumna && columna == ColumnaDe(k);
+            trozo.mismoTexto = trozo.mismoTexto && tablero(fila, columna) == *trozo.texto;
+            for (int df = -1; df <= 1; ++df) {
+                for (int dc = -1; dc <= 1; ++dc) {
+                    const int f = fila + df;
+                    const int c = columna + dc;
+                    if (EnRejilla(f, c) && !visto[NumeroDeCelda(f, c)] && !tablero(f, c).empty()) {
+                        visto[NumeroDeCelda(f, c)] = true;
+                        pendientes[static_cast<std::size_t>(quedan++)] = NumeroDeCelda(f, c);
+                    }
+                }
+            }
+        }
+        trozo.recto = mismaFila || mismaColumna;
+        trozo.horizontal = mismaFila;
+    }
+    return trozos;
+}
+
+// Los contadores y sus topes.
+inline void Contadores(const EstadoJuego& e, Exigir rotas) {
+    Anotar(rotas, e.TurnoJugador == 0 || e.TurnoJugador == TurnoDelJugador,
+           "TurnoJugador es 0 o 7");
+    Anotar(rotas, e.PasoMaquina <= 4, "PasoMaquina en 0..4");
+    Anotar(rotas, e.AciertosJugador <= CeldasDeFlota && e.AciertosMaquina <= CeldasDeFlota,
+           "aciertos hasta 15");
+    Anotar(rotas, e.FallosCaza >= 0 && e.FallosCaza <= 6, "FallosCaza en 0..6");
+    Anotar(rotas, e.BarcosPuestos <= BarcosPorFlota, "BarcosPuestos en 0..5");
+    Anotar(rotas, e.TamanoBarco >= 1 && e.TamanoBarco <= 5, "TamanoBarco en 1..5");
+    for (int tamano = 2; tamano <= 5; ++tamano) {
+        Anotar(rotas, Tocados(e, true, tamano) <= tamano && Tocados(e, false, tamano) <= tamano,
+               "tocados hasta el tamaño del barco");
+    }
+}
+
+// La flota del jugador y los botones de opción: un barco recto de cada tamaño, sin tocarse,
+// escrito " n"; la opción n está habilitada mientras el barco n no está puesto.
+inline void FlotaJugador(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
+    std::array<bool, 6> puesto{};
+    int barcos = 0;
+    const Trozos trozos = LeerTrozos(e.TableroJugador);
+    for (int i = 0; i < trozos.cuantos; ++i) {
+        const Trozo& barco = trozos.lista[static_cast<std::size_t>(i)];
+        const bool textosBien = barco.recto && barco.celdas <= 5 && barco.mismoTexto &&
+                                *barco.texto == TextoDeBarco(barco.celdas, true);
+        Anotar(rotas, textosBien, "la flota del jugador: barcos rectos que no se tocan");
+        if (barco.celdas <= 5) {
+            Anotar(rotas, !puesto[barco.celdas], "el jugador tiene un barco de cada tamaño");
+            puesto[barco.celdas] = true;
+        }
+        ++barcos;
+    }
+    Anotar(rotas, barcos == e.BarcosPuestos, "BarcosPuestos cuenta los barcos del jugador");
+    for (int n = 1; n <= 5; ++n) {
+        Anotar(rotas, v.OpcionHabilitada[n - 1] == !puesto[n],
+               "la opción n está habilitada mientras el barco n no está puesto");
+    }
+    if (e.BarcosPuestos < BarcosPorFlota) {
+        const bool elegida = v.OpcionElegida >= 1 && v.OpcionElegida <= 5 &&
+                             v.OpcionHabilitada[v.OpcionElegida - 1] &&
+                             v.OpcionElegida == e.TamanoBarco;
+        Anotar(rotas, elegida, "durante la colocación hay una opción habilitada elegida");
+    } else {
+        Anotar(rotas, v.OpcionElegida == 0, "con la flota completa no hay opción elegida");
+    }
+}
+
+// Las celdas a las que tiró la computadora: cada turno anota a lo sumo un tiro, dentro de la
+// rejilla y nunca dos veces en la misma celda; las casillas de turnos no empezados valen (0, 0).
+inline std::array<bool, CeldasPorRejilla> Historial(const EstadoJuego& e, Exigir rotas) {
+    std::array<bool, CeldasPorRejilla> disparada{};
+    for (std::size_t i = 1; i < e.HistorialTiros.Casillas(); ++i) {
+        const Tiro& t = e.HistorialTiros[i];
+        if (i > e.TirosMaquina) {
+            Anotar(rotas, t == Tiro{}, "las casillas del historial sin turno valen (0, 0)");
+            continue;
+        }
+        if (t == Tiro{}) {
+            continue; // turno anunciado que aún no tiró, o sin celda libre
+        }
+        Anotar(rotas, EnRejilla(t.Fila, t.Columna), "tiros dentro de la rejilla");
+        if (!EnRejilla(t.Fila, t.Columna)) {
+            continue;
+        }
+        const int k = NumeroDeCelda(t.Fila, t.Columna);
+        Anotar(rotas, !disparada[k], "la computadora no tira dos veces a la misma celda");
+        disparada[k] = true;
+    }
+    return disparada;
+}
+
+// La rejilla del jugador es lo que la computadora ve: cada celda a la que tiró muestra "H" y el
+// texto del barco en rojo o "." en azul; las demás, el texto del tablero. Los aciertos y los
+// tocados de la computadora cuentan esas marcas.
+inline void RejillaJugador(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
+    const auto disparada = Historial(e, rotas);
+
+    int aciertos = 0;
+    std::array<int, 6> tocados{};
+    for (int k = 0; k < CeldasPorRejilla; ++k) {
+        const std::string& tablero = e.TableroJugador(FilaDe(k), ColumnaDe(k));
+        const VistaCelda& celda = v.Label2[k];
+        if (!disparada[k]) {
+            Anotar(rotas,
+                   celda.Texto == tablero && celda.Fondo != Fondo::Rojo &&
+                       celda.Fondo != Fondo::Azul,
+                   "una celda del jugador sin tiro muestra su barco");
+        } else if (tablero.empty()) {
+            Anotar(rotas, celda == (VistaCelda{".", Fondo::Azul}),
+                   "un tiro al agua de la computadora marca \".\" en azul");
+        } else {
+            Anotar(rotas, celda == (VistaCelda{"H" + tablero, Fondo::Rojo}),
+                   "un acierto de la computadora marca \"H\" y el barco en rojo");
+            ++aciertos;
+            ++tocados[static_cast<std::size_t>(ValorDeTexto(tablero)) % tocados.size()];
+        }
+    }
+    Anotar(rotas, aciertos == e.AciertosMaquina, "AciertosMaquina cuenta las celdas tocadas");
+    for (int tamano = 2; tamano <= 5; ++tamano) {
+        Anotar(rotas, tocados[tamano] == Tocados(e, false, tamano),
+               "TocadosJugador cuenta las celdas tocadas de cada barco");
+    }
+
+    // La caza sigue a un barco tocado y no hundido.
+    if (e.Cazando) {
+        const bool centroEnRejilla = EnRejilla(e.UltimaFila, e.UltimaColumna);
+        Anotar(rotas, centroEnRejilla, "la caza se centra dentro de la rejilla");
+        if (centroEnRejilla) {
+            const std::string_view texto =
+                v.Label2[NumeroDeCelda(e.UltimaFila, e.UltimaColumna)].Texto;
+            const bool tocada = texto.starts_with("H");
+            const int tamano = tocada ? ValorDeTexto(texto.substr(1)) : 0;
+            const bool vivo = tamano >= 2 && tamano <= 5 && Tocados(e, false, tamano) < tamano;
+            Anotar(rotas, vivo, "la caza rodea un barco tocado que sigue a flote");
+        }
+    }
+}
+
+// La flota de la computadora, una vez en el agua: sus barcos no se tocan y cada tocado más lo
+// que queda del barco da su tamaño. Antes de ponerla, el tablero está vacío.
+inline void FlotaMaquina(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
+    const bool puesta = FlotaMaquinaPuesta(e);
+    if (!puesta) {
+        Anotar(rotas, CeldasDeBarco(e.TableroMaquina) == 0 && e.AciertosJugador == 0,
+               "sin flota enemiga el tablero está vacío y no hay aciertos");
+        return;
+    }
+    std::array<int, 6> quedan{};
+    const Trozos trozos = LeerTrozos(e.TableroMaquina);
+    for (int i = 0; i < trozos.cuantos; ++i) {
+        // Lo que queda de un barco tocado puede partirse en trozos, pero cada trozo es de un
+        // solo barco: recto, con un mismo texto y no más largo que el barco.
+        const Trozo& trozo = trozos.lista[static_cast<std::size_t>(i)];
+        const int tamano = ValorDeTexto(*trozo.texto);
+        bool unSoloBarco = trozo.recto && trozo.mismoTexto && trozo.celdas <= tamano;
+        if (trozo.celdas > 1) {
+            unSoloBarco = unSoloBarco && trozo.horizontal == trozo.texto->starts_with(" ");
+        }
+        Anotar(rotas, unSoloBarco, "los barcos de la máquina no se tocan");
+        quedan[static_cast<std::size_t>(tamano) % quedan.size()] += trozo.celdas;
+    }
+    for (int tamano = 2; tamano <= 5; ++tamano) {
+        Anotar(rotas, Tocados(e, true, tamano) + quedan[tamano] == tamano,
+               "TocadosMaquina más lo que queda del barco da su tamaño");
+    }
+    // Una celda tocada por el jugador ya no tiene barco en el tablero.
+    for (int k = 0; k < CeldasPorRejilla; ++k) {
+        if (v.Label1[k].Fondo == Fondo::Rojo) {
+            Anotar(rotas, e.TableroMaquina(FilaDe(k), ColumnaDe(k)).empty(),
+                   "una celda roja de la computadora ya no tiene barco");
+        }
+    }
+}
+
+// Los temporizadores y el turno, según el momento de la partida.
+inline void Ciclo(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
+    const bool puesta = FlotaMaquinaPuesta(e);
+    const bool gano = e.AciertosJugador == CeldasDeFlota || e.AciertosMaquina == CeldasDeFlota;
+    Anotar(rotas, v.Timer1Activo == !puesta, "Timer1 corre hasta que la computadora pone su flota");
+    Anotar(rotas, v.Check1Habilitado == v.Timer1Activo && v.Check2Habilitado == v.Timer1Activo,
+           "Check1 y Check2 se apagan con la flota de la computadora");
+    Anotar(rotas, e.JuegoTerminado == gano, "terminado justo con 15 aciertos");
+    Anotar(rotas,
+           !v.Timer2Activo ||
+               (e.TurnoJugador == 0 && e.BarcosPuestos == BarcosPorFlota && !e.JuegoTerminado),
+           "Timer2 solo corre en el turno de la computadora");
+    Anotar(rotas, e.TurnoJugador != TurnoDelJugador || e.BarcosPuestos == BarcosPorFlota,
+           "el jugador tira solo con su flota completa");
+    Anotar(rotas, !e.JuegoTerminado || e.TurnoJugador == 0, "nadie tira con la partida ganada");
+    Anotar(rotas,
+           e.BarcosPuestos < BarcosPorFlota || e.JuegoTerminado || v.Timer2Activo ||
+               e.TurnoJugador == TurnoDelJugador,
+           "con ambas flotas listas alguien tiene el turno");
+    Anotar(rotas,
+           e.PasoMaquina == 0 || v.Timer2Activo ||
+               (e.PasoMaquina == 2 && e.AciertosMaquina == CeldasDeFlota),
+           "PasoMaquina vuelve a 0 al terminar el turno");
+}
+
+} // namespace detalle
+
+// Lo que vale en todo momento, también con un manejador a medio correr (dentro de una caja o de
+// la bomba): los topes de los contadores y el historial de la computadora.
+inline std::vector<std::string> InvariantesDelRegistro(const EstadoJuego& e) {
+    std::vector<std::string> rotas;
+    detalle::Contadores(e, rotas);
+    detalle::Historial(e, rotas);
+    return rotas;
+}
+
+// Todo lo anterior y lo que vale con ningún manejador en marcha: las flotas, las rejillas y los
+// temporizadores según el momento de la partida.
 inline std::vector<std::string> InvariantesRotas(const Partida& partida) {
     std::vector<std::string> rotas;
-    auto exigir = [&](bool condicion, const std::string& regla) {
-        if (!condicion) {
-            rotas.push_back(regla);
-        }
-    };
     const EstadoJuego& e = partida.Estado();
     const VistaJuego& v = partida.Vista();
-
-    exigir(e.TurnoJugador == 0 || e.TurnoJugador == TurnoDelJugador, "TurnoJugador es 0 o 7");
-    exigir(e.PasoMaquina <= 4, "PasoMaquina en 0..4");
-    exigir(e.AciertosJugador <= CeldasDeFlota && e.AciertosMaquina <= CeldasDeFlota,
-           "aciertos hasta 15");
-    exigir(e.FallosCaza >= 0 && e.FallosCaza <= 6, "FallosCaza en 0..6");
-    exigir(e.BarcosPuestos <= BarcosPorFlota, "BarcosPuestos en 0..5");
-    exigir(e.TamanoBarco >= 1 && e.TamanoBarco <= 5, "TamanoBarco en 1..5");
-    const std::uint8_t tocadosM[] = {e.TocadosMaquina2, e.TocadosMaquina3, e.TocadosMaquina4,
-                                     e.TocadosMaquina5};
-    const std::uint8_t tocadosJ[] = {e.TocadosJugador2, e.TocadosJugador3, e.TocadosJugador4,
-                                     e.TocadosJugador5};
-    for (int tamano = 2; tamano <= 5; ++tamano) {
-        exigir(tocadosM[tamano - 2] <= tamano && tocadosJ[tamano - 2] <= tamano,
-               "tocados hasta el tamaño " + std::to_string(tamano));
-    }
-
-    // La flota de la computadora está en el agua cuando lo tocado más lo que queda da 15.
-    const int quedan = CeldasDeBarco(e.TableroMaquina);
-    const bool flotaPuesta = e.AciertosJugador + quedan == CeldasDeFlota;
-    exigir(flotaPuesta || e.AciertosJugador == 0, "sin flota enemiga no hay aciertos");
-    if (flotaPuesta) {
-        for (const auto& barco : LeerFlota(e.TableroMaquina)) {
-            exigir(barco.recto && barco.tamano <= 5, "los barcos de la máquina no se tocan");
-        }
-    }
-    exigir(v.Timer1Activo == !flotaPuesta || e.BarcosPuestos < BarcosPorFlota,
-           "Timer1 corre hasta que la computadora pone su flota");
-    exigir(v.Timer1Activo || flotaPuesta, "Timer1 solo para con la flota enemiga puesta");
-    exigir(!v.Timer2Activo || (e.TurnoJugador == 0 && !e.JuegoTerminado),
-           "Timer2 solo corre en el turno de la computadora");
-    exigir(e.TurnoJugador != TurnoDelJugador || e.BarcosPuestos == BarcosPorFlota,
-           "el jugador tira solo con su flota completa");
-    exigir(!e.JuegoTerminado || e.AciertosJugador == 15 || e.AciertosMaquina == 15,
-           "terminado solo con 15 aciertos");
-
-    // La computadora nunca repite celda y nunca tira fuera de la rejilla ni a (0, 0).
-    std::set<std::pair<int, int>> vistos;
-    for (std::size_t i = 1; i <= e.TirosMaquina && i < e.HistorialTiros.Casillas(); ++i) {
-        const Tiro& t = e.HistorialTiros[i];
-        if (t == Tiro{}) {
-            continue; // turno sin tiro todavía
-        }
-        exigir(EnRejilla(t.Fila, t.Columna), "tiros dentro de la rejilla");
-        exigir(vistos.insert({t.Fila, t.Columna}).second, "ninguna celda dos veces");
-    }
+    detalle::Contadores(e, rotas);
+    detalle::FlotaJugador(e, v, rotas);
+    detalle::RejillaJugador(e, v, rotas);
+    detalle::FlotaMaquina(e, v, rotas);
+    detalle::Ciclo(e, v, rotas);
     return rotas;
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+// Los eventos que la ventana entrega a la partida, tal como los repite el modelo de robustez.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zefrona::robustez {
+
+enum class Tipo : std::uint8_t {
+    ClicJugador,      // celda dato de Label2
+    ClicMaquina,      // celda dato de Label1
+    ClicOpcion,       // Option1..Option5, dato 1..5; solo si está habilitada
+    TildarCheck1,     // solo si está habilitada
+    TildarCheck2,     // solo si está habilitada
+    TildarDificultad, // chkDificultad, siempre habilitada
+    NuevaPartida,     // mnuReiniciar
+    ClicMisBarcos,    // Label4
+    ElegirTrucos,     // mnuCheats, solo si está a la vista
+    EnterBueno,       // Command1 con el código de acceso, solo si está a la vista
+    EnterMalo,        // Command1 con un texto equivocado (dato elige cuál)
+    Ayuda,            // seis cajas
+    Historia,         // ocho cajas
+    AcercaDe,         // la caja que puede mostrar el cuadro "Acerca del autor"
+    Tic1,             // solo mientras Timer1 corre
+    Tic2,             // solo mientras Timer2 corre
+    Salir,            // mnuSalir o cerrar la ventana
+    Sondeo,           // no es de la ventana: prueba, sobre copias, que la partida sigue viva
+};
+inline constexpr int CantidadDeTipos = static_cast<int>(Tipo::Sondeo) + 1;
+
+// nivel 0 es un evento que la ventana entrega con ningún manejador en marcha. Un evento de
+// nivel n > 0 llega desde dentro de un manejador, en la primera bomba o caja que se abra a
+// profundidad n o menos mientras él sigue primero en la cola; si no se abre ninguna, llega
+// después, como uno más. Así la secuencia dice dónde cae cada evento y se repite igual.
+struct Evento {
+    Tipo tipo = Tipo::Tic1;
+    int dato = 0;
+    int nivel = 0;
+
+    bool operator==(const Evento&) const = default;
+};
+
+using Secuencia = std::vector<Evento>;
+
+// Los tics son lo único que la bomba deja pasar cuando se le piden solo temporizadores.
+constexpr bool EsTemporizador(Tipo tipo) {
+    return tipo == Tipo::Tic1 || tipo == Tipo::Tic2;
+}
+constexpr bool LlevaDato(Tipo tipo) {
+    return tipo == Tipo::ClicJugador || tipo == Tipo::ClicMaquina || tipo == Tipo::ClicOpcion ||
+           tipo == Tipo::EnterMalo;
+}
+
+std::string_view NombreDe(Tipo tipo);
+
+// La secuencia escrita como código C++ para pegarla en una prueba: {ClicJugador, 37},
+// {Tic2, 0, 1}, ... (con "using enum Tipo;").
+std::string ComoCodigo(const Secuencia& secuencia);
+
+} // namespace zefrona::robustez
