@@ -1,0 +1,181 @@
+// La flota del jugador puesta con clics en las celdas de verdad: lo que entra, lo que se niega y
+// con qué texto, y la opción que se elige sola tras cada barco.
+#include "Banco.h"
+#include "game/Textos.h"
+
+using namespace zefrona;
+using namespace zefrona::prueba;
+
+namespace {
+
+struct Intento {
+    int tamano;
+    int celda;
+    bool horizontal;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Intento>)
+
+class Colocacion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepararAplicacion(); }
+
+    // Los barcos previos entran; el último intento entra o se niega con el texto dado.
+    void UnIntentoTrasOtros_data() {
+        QTest::addColumn<std::vector<Intento>>("previos");
+        QTest::addColumn<Intento>("intento");
+        QTest::addColumn<QString>("negativa"); // vacía: el barco entra
+
+        const QString noEntra = Q(textos::BarcoNoEntra);
+        const QString malUbicado = Q(textos::BarcoMalUbicado);
+        const std::vector<Intento> nada;
+        QTest::newRow("99, 1 acostado") << nada << Intento{1, 99, true} << QString();
+        QTest::newRow("99, 1 parado") << nada << Intento{1, 99, false} << QString();
+        QTest::newRow("99, 2 acostado") << nada << Intento{2, 99, true} << noEntra;
+        QTest::newRow("99, 2 parado") << nada << Intento{2, 99, false} << noEntra;
+        QTest::newRow("5 acostado desde la columna 5") << nada << Intento{5, 5, true} << QString();
+        QTest::newRow("5 acostado desde la columna 6") << nada << Intento{5, 6, true} << noEntra;
+        QTest::newRow("5 parado desde la fila 5") << nada << Intento{5, 50, false} << QString();
+        QTest::newRow("5 parado desde la fila 6") << nada << Intento{5, 60, false} << noEntra;
+        QTest::newRow("fila 9, 5 acostado") << nada << Intento{5, 90, true} << QString();
+        QTest::newRow("fila 9, 5 parado") << nada << Intento{5, 90, false} << noEntra;
+        QTest::newRow("pegado al costado")
+            << std::vector<Intento>{{1, 0, true}} << Intento{2, 1, true} << malUbicado;
+        QTest::newRow("tocando en diagonal")
+            << std::vector<Intento>{{1, 0, true}} << Intento{2, 11, true} << malUbicado;
+        QTest::newRow("una celda de agua en medio")
+            << std::vector<Intento>{{1, 0, true}} << Intento{2, 2, true} << QString();
+        QTest::newRow("fuera y tocando: primero no entra")
+            << std::vector<Intento>{{1, 18, true}} << Intento{3, 8, true} << noEntra;
+        QTest::newRow("a lo largo de los bordes")
+            << std::vector<Intento>{{5, 0, true}, {4, 96, true}, {3, 29, false}}
+            << Intento{2, 70, false} << QString();
+    }
+
+    void UnIntentoTrasOtros() {
+        QFETCH(std::vector<Intento>, previos);
+        QFETCH(Intento, intento);
+        QFETCH(QString, negativa);
+        Banco banco;
+        for (const Intento& previo : previos) {
+            banco.ElegirOpcion(previo.tamano);
+            banco.PonerHorizontal(previo.horizontal);
+            banco.ClicJugador(previo.celda);
+        }
+        QVERIFY(banco.cajas->avisos.empty());
+        const QStringList antes = banco.Textos(banco.c().Label2);
+        const int puestos = banco.estado().BarcosPuestos;
+
+        banco.ElegirOpcion(intento.tamano);
+        banco.PonerHorizontal(intento.horizontal);
+        banco.ClicJugador(intento.celda);
+
+        const QStringList despues = banco.Textos(banco.c().Label2);
+        if (negativa.isEmpty()) {
+            QVERIFY(banco.cajas->avisos.empty());
+            QCOMPARE(banco.estado().BarcosPuestos, puestos + 1);
+            const int paso = intento.horizontal ? 1 : 10;
+            const QString texto = QString(" %1").arg(intento.tamano);
+            for (int i = 0; i < intento.tamano; ++i) {
+                QCOMPARE(despues[intento.celda + i * paso], texto);
+            }
+            QCOMPARE(despues.count(QString()), antes.count(QString()) - intento.tamano);
+            QVERIFY(!banco.c().Option[intento.tamano - 1]->isEnabled());
+            QVERIFY(!banco.c().Option[intento.tamano - 1]->isChecked());
+        } else {
+            QCOMPARE(banco.cajas->avisos.size(), std::size_t{1});
+            const Aviso& aviso = banco.cajas->avisos.front();
+            QCOMPARE(Q(aviso.Texto), negativa);
+            QVERIFY(aviso.Titulo.has_value());
+            QCOMPARE(Q(*aviso.Titulo), QString("Zefrona"));
+            QCOMPARE(aviso.Icono, Icono::Critico);
+            QCOMPARE(despues, antes);
+            QCOMPARE(banco.estado().BarcosPuestos, puestos);
+            QVERIFY2(banco.c().Option[intento.tamano - 1]->isChecked(),
+                     "la opción elegida sigue elegida");
+        }
+    }
+
+    // Tras cada barco se elige sola la próxima opción habilitada, según el tamaño puesto.
+    void LaOpcionQueSigue_data() {
+        QTest::addColumn<QList<int>>("orden");    // tamaños en el orden en que se ponen
+        QTest::addColumn<QList<int>>("elegidas"); // opción elegida tras cada barco
+        QTest::newRow("guardando lo que se ofrece")
+            << QList<int>{1, 2, 3, 4, 5} << QList<int>{2, 3, 4, 5, 0};
+        QTest::newRow("3, 2, 1, 4, 5") << QList<int>{3, 2, 1, 4, 5} << QList<int>{2, 1, 4, 5, 0};
+        QTest::newRow("5, 4, 3, 2, 1") << QList<int>{5, 4, 3, 2, 1} << QList<int>{2, 2, 2, 1, 0};
+        QTest::newRow("4, 1, 5, 3, 2") << QList<int>{4, 1, 5, 3, 2} << QList<int>{2, 2, 2, 2, 0};
+    }
+
+    void LaOpcionQueSigue() {
+        QFETCH(QList<int>, orden);
+        QFETCH(QList<int>, elegidas);
+        Banco banco;
+        // Un barco por fila par, cada uno desde la columna 0.
+        for (int i = 0; i < orden.size(); ++i) {
+            if (banco.estado().TamanoBarco != orden[i]) {
+                banco.ElegirOpcion(orden[i]);
+            }
+            banco.ClicJugador(NumeroDeCelda(2 * i, 0));
+            QCOMPARE(banco.estado().BarcosPuestos, i + 1);
+            for (int n = 1; n <= 5; ++n) {
+                QCOMPARE(banco.c().Option[n - 1]->isChecked(), n == elegidas[i]);
+            }
+            if (elegidas[i] != 0) {
+                QCOMPARE(int(banco.estado().TamanoBarco), elegidas[i]);
+            }
+        }
+        QCOMPARE(banco.c().lblEstado->text(), Q(textos::TuTurno));
+        QCOMPARE(int(banco.estado().TurnoJugador), 7);
+        for (const QRadioButton* opcion : banco.c().Option) {
+            QVERIFY(!opcion->isEnabled());
+            QVERIFY(!opcion->isChecked());
+        }
+        QVERIFY(banco.cajas->avisos.empty());
+    }
+
+    void ElegirConElRatonCambiaElTamano() {
+        Banco banco;
+        banco.ElegirOpcion(4);
+        QCOMPARE(int(banco.estado().TamanoBarco), 4);
+        QVERIFY(banco.c().Option[3]->isChecked());
+        QVERIFY(!banco.c().Option[0]->isChecked());
+        banco.PonerHorizontal(false);
+        QCOMPARE(banco.c().Check1->isChecked(), false);
+        banco.ClicJugador(NumeroDeCelda(0, 9));
+        const QStringList textos = banco.Textos(banco.c().Label2);
+        for (int fila = 0; fila < 4; ++fila) {
+            QCOMPARE(textos[NumeroDeCelda(fila, 9)], QString(" 4"));
+        }
+    }
+
+    void TrasElQuintoBarcoLaRejillaNoCambia() {
+        Banco banco;
+        banco.PonerFlota(FlotaJugadorInterior);
+        const QStringList antes = banco.Textos(banco.c().Label2);
+        for (int celda : {0, 55, 99, 11}) {
+            banco.ClicJugador(celda);
+        }
+        QCOMPARE(banco.Textos(banco.c().Label2), antes);
+        QVERIFY(banco.cajas->avisos.empty());
+        QCOMPARE(int(banco.estado().BarcosPuestos), 5);
+    }
+
+    void SoloElBotonIzquierdoPone() {
+        Banco banco;
+        QTest::mouseClick(banco.c().Label2[0], Qt::RightButton);
+        QCOMPARE(banco.c().Label2[0]->text(), QString());
+        // Apretar en una celda y soltar fuera de ella tampoco es un clic.
+        QTest::mousePress(banco.c().Label2[0], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(banco.c().Label2[0], Qt::LeftButton, {}, QPoint(60, 5));
+        QCOMPARE(banco.c().Label2[0]->text(), QString());
+        QCOMPARE(int(banco.estado().BarcosPuestos), 0);
+    }
+};
+
+QTEST_MAIN(Colocacion)
+#include "Colocacion_test.moc"
