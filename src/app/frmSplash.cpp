@@ -137,6 +137,8 @@ frmSplash::frmSplash(std::function<void()> abrirJuego, QWidget* padre)
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
+    // Un reloj grueso de Qt puede adelantarse o atrasarse un 5 %: 75 ms en un segundo y medio.
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(1500);
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::TickTimer1);
     Timer1.start();
