@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 namespace zefrona::prueba {
 namespace {
@@ -17,6 +18,11 @@ struct Caso {
     bool leido;
     std::string textoFinal;
 };
+
+// Un caso fallido se nombra por su nombre, no por sus bytes.
+void PrintTo(const Caso& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
 
 std::string Letras(std::size_t cuantas) {
     return std::string(cuantas, 'x');

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 namespace zefrona::prueba {
 namespace {
@@ -26,6 +27,11 @@ struct Caso {
     std::vector<std::string> intentos; // lo que se intenta arrancar
     bool avisa;
 };
+
+// Un caso fallido se nombra por su nombre, no por sus bytes.
+void PrintTo(const Caso& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
 
 class StartSysInfoCon : public ::testing::TestWithParam<Caso> {};
 
