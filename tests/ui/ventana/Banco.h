@@ -34,9 +34,9 @@ inline void PrepararAplicacion() {
 
 class Banco {
 public:
-    explicit Banco(std::string codigo = "so calm") {
+    explicit Banco(std::uint64_t semilla = 7, std::string codigo = "so calm") {
         Form1::Piezas piezas;
-        auto azar = std::make_unique<AzarConGuion>(7);
+        auto azar = std::make_unique<AzarConGuion>(semilla);
         auto cajas = std::make_unique<CajaGrabadora>();
         auto bomba = std::make_unique<BombaGrabadora>();
         this->azar = azar.get();
