@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# El programa de verdad en un escritorio X virtual, con el complemento X11 de Qt, sus letras y
+# sus imágenes: primero aparece la presentación, después la ventana "Zefrona 1.6"; F4 la cierra y
+# el programa termina bien.
+set -euo pipefail
+programa="$1"
+
+if [ -z "${ZEFRONA_EN_XVFB:-}" ]; then
+    exec env ZEFRONA_EN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$(mktemp -d)"
+"$programa" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+# Espera hasta tope décimas de segundo a que la condición dada se cumpla.
+esperar() {
+    local tope="$1"
+    shift
+    for ((i = 0; i < tope; i++)); do
+        if "$@"; then
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || { echo "el programa terminó antes de tiempo"; return 1; }
+        sleep 0.1
+    done
+    return 1
+}
+
+principal() { xdotool search --onlyvisible --name '^Zefrona 1\.6$' 2>/dev/null | head -n 1; }
+# La presentación: una ventana del programa a la vista que no es la principal.
+presentacion() {
+    local ventanas
+    ventanas="$(xdotool search --onlyvisible --class zefrona 2>/dev/null || true)"
+    [ -n "$ventanas" ] && [ -z "$(principal)" ]
+}
+hay_principal() { [ -n "$(principal)" ]; }
+
+esperar 200 presentacion || { echo "no apareció la presentación"; exit 1; }
+echo "presentación a la vista"
+esperar 200 hay_principal || { echo "no apareció la ventana \"Zefrona 1.6\""; exit 1; }
+ventana="$(principal)"
+echo "ventana \"Zefrona 1.6\" a la vista"
+presentacion_aun=$(xdotool search --onlyvisible --class zefrona | grep -vc "^$ventana\$" || true)
+[ "$presentacion_aun" -eq 0 ] || { echo "la presentación sigue a la vista"; exit 1; }
+ancho=$(xwininfo -id "$ventana" | awk '/Width:/ {print $2}')
+[ "$ancho" -eq 710 ] || { echo "la ventana mide $ancho de ancho, no 710"; exit 1; }
+
+xdotool windowfocus --sync "$ventana" || true
+xdotool key F4
+terminado() { ! kill -0 "$pid" 2>/dev/null; }
+for ((i = 0; i < 100; i++)); do
+    terminado && break
+    sleep 0.1
+done
+terminado || { echo "F4 no terminó el programa"; exit 1; }
+estado=0
+wait "$pid" || estado=$?
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+[ "$estado" -eq 0 ] || { echo "el programa terminó con $estado"; exit 1; }
+echo "F4 terminó el programa"
