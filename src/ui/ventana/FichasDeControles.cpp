@@ -1,11 +1,11 @@
 #include "FichasDeControles.h"
 
+#include "CasillaConRenglones.h"
 #include "Celda.h"
 #include "Colores.h"
 #include "ui/comun/PaginaWeb.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
@@ -107,7 +107,7 @@ QWidget* CrearSegunClase(const FichaDeControl& ficha, QWidget& cliente) {
         return rotulo;
     }
     case Clase::Casilla: {
-        auto* casilla = new QCheckBox(ficha.texto, &cliente);
+        auto* casilla = new CasillaConRenglones(ficha.texto, &cliente);
         casilla->setChecked(ficha.marcado);
         return casilla;
     }
