@@ -32,6 +32,14 @@ inline void PrepararAplicacion() {
     ui::RegistrarSustitutosDeFuentes();
 }
 
+inline QStringList TextosDe(const Rejilla& rejilla) {
+    QStringList textos;
+    for (const Celda* celda : rejilla) {
+        textos << celda->text();
+    }
+    return textos;
+}
+
 class Banco {
 public:
     explicit Banco(std::uint64_t semilla = 7, std::string codigo = "so calm") {
@@ -93,13 +101,7 @@ public:
         }
     }
 
-    QStringList Textos(const Rejilla& rejilla) const {
-        QStringList textos;
-        for (const Celda* celda : rejilla) {
-            textos << celda->text();
-        }
-        return textos;
-    }
+    QStringList Textos(const Rejilla& rejilla) const { return TextosDe(rejilla); }
 
     std::vector<std::string> TextosDeCajas() const { return cajas->Textos(); }
 

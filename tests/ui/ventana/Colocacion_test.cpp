@@ -3,6 +3,8 @@
 #include "Banco.h"
 #include "game/Textos.h"
 
+#include <QMessageBox>
+
 using namespace zefrona;
 using namespace zefrona::prueba;
 
@@ -174,6 +176,47 @@ private slots:
         QTest::mouseRelease(banco.c().Label2[0], Qt::LeftButton, {}, QPoint(60, 5));
         QCOMPARE(banco.c().Label2[0]->text(), QString());
         QCOMPARE(int(banco.estado().BarcosPuestos), 0);
+    }
+
+    // La única prueba con la caja de verdad: modal sobre la ventana, con su título, su icono y
+    // un solo botón; al cerrarla la rejilla queda como estaba.
+    void LaNegativaEsUnaCajaModalSobreLaVentana() {
+        Form1::Piezas piezas;
+        piezas.terminar = [] {};
+        Form1 ventana(std::move(piezas));
+        ventana.show();
+        struct Vista {
+            QString titulo, texto;
+            QMessageBox::Icon icono = QMessageBox::NoIcon;
+            qsizetype botones = 0;
+            QWidget* padre = nullptr;
+            bool modal = false;
+        } vista;
+        bool vistaTomada = false;
+        QTimer sondeo;
+        connect(&sondeo, &QTimer::timeout, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja || !caja->isVisible() || vistaTomada) {
+                return;
+            }
+            vistaTomada = true;
+            vista = {caja->windowTitle(),    caja->text(),         caja->icon(),
+                     caja->buttons().size(), caja->parentWidget(), caja->isModal()};
+            QTest::keyClick(caja, Qt::Key_Return);
+        });
+        sondeo.start(10);
+        ventana.Controles().Option[1]->click();
+        const QStringList antes = TextosDe(ventana.Controles().Label2);
+        Banco::Clic(ventana.Controles().Label2[9]);
+        QVERIFY(vistaTomada);
+        QCOMPARE(vista.titulo, QString("Zefrona"));
+        QCOMPARE(vista.texto, Q(textos::BarcoNoEntra));
+        QCOMPARE(vista.icono, QMessageBox::Critical);
+        QCOMPARE(vista.botones, 1);
+        QCOMPARE(vista.padre, &ventana);
+        QVERIFY(vista.modal);
+        QCOMPARE(TextosDe(ventana.Controles().Label2), antes);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 
