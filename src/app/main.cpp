@@ -4,7 +4,6 @@
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/Recursos.h"
 #include "ui/ventana/Form1.h"
-#include "ui/ventana/IconoDelJuego.h"
 
 #include <QApplication>
 #include <memory>
@@ -21,11 +20,13 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("example.zefrona.Zefrona"));
     zefrona::ui::CargarRecursos();
     zefrona::ui::RegistrarSustitutosDeFuentes();
-    QApplication::setWindowIcon(zefrona::ui::IconoDelJuego());
 
     std::unique_ptr<zefrona::ui::Form1> juego;
     zefrona::app::Main([&juego] {
         juego = std::make_unique<zefrona::ui::Form1>();
+        // La presentación no lleva icono: decodificarlo antes la haría aparecer más tarde. Las
+        // demás ventanas comparten el que la del juego ya decodificó.
+        QApplication::setWindowIcon(juego->windowIcon());
         juego->show();
     });
     // Una tecla en la presentación termina el programa sin abrir el juego.
