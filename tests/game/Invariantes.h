@@ -113,9 +113,8 @@ inline void Contadores(const EstadoJuego& e, Exigir rotas) {
     }
 }
 
-// La flota del jugador y los botones de opción: un barco recto de cada tamaño, sin tocarse,
-// escrito " n"; la opción n está habilitada mientras el barco n no está puesto.
-inline void FlotaJugador(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
+// La flota del jugador: un barco recto de cada tamaño, sin tocarse, escrito " n".
+inline void FlotaJugador(const EstadoJuego& e, Exigir rotas) {
     std::array<bool, 6> puesto{};
     int barcos = 0;
     const Trozos trozos = LeerTrozos(e.TableroJugador);
@@ -131,6 +130,18 @@ inline void FlotaJugador(const EstadoJuego& e, const VistaJuego& v, Exigir rotas
         ++barcos;
     }
     Anotar(rotas, barcos == e.BarcosPuestos, "BarcosPuestos cuenta los barcos del jugador");
+}
+
+// Los botones de opción: la opción n está habilitada mientras el barco n no está puesto. La
+// partida nueva las rehabilita recién al cerrarse su caja.
+inline void Opciones(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
+    std::array<bool, 6> puesto{};
+    for (int k = 0; k < CeldasPorRejilla; ++k) {
+        const std::string& texto = e.TableroJugador(FilaDe(k), ColumnaDe(k));
+        if (!texto.empty()) {
+            puesto[static_cast<std::size_t>(ValorDeTexto(texto)) % puesto.size()] = true;
+        }
+    }
     for (int n = 1; n <= 5; ++n) {
         Anotar(rotas, v.OpcionHabilitada[n - 1] == !puesto[n],
                "la opción n está habilitada mientras el barco n no está puesto");
@@ -172,8 +183,8 @@ inline std::array<bool, CeldasPorRejilla> Historial(const EstadoJuego& e, Exigir
 // La rejilla del jugador es lo que la computadora ve: cada celda a la que tiró muestra "H" y el
 // texto del barco en rojo o "." en azul; las demás, el texto del tablero. Los aciertos y los
 // tocados de la computadora cuentan esas marcas.
-inline void RejillaJugador(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
-    const auto disparada = Historial(e, rotas);
+inline void RejillaJugador(const EstadoJuego& e, const VistaJuego& v,
+                           const std::array<bool, CeldasPorRejilla>& disparada, Exigir rotas) {
 
     int aciertos = 0;
     std::array<int, 6> tocados{};
@@ -216,28 +227,36 @@ inline void RejillaJugador(const EstadoJuego& e, const VistaJuego& v, Exigir rot
     }
 }
 
-// La flota de la computadora, una vez en el agua: sus barcos no se tocan y cada tocado más lo
-// que queda del barco da su tamaño. Antes de ponerla, el tablero está vacío.
-inline void FlotaMaquina(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
-    const bool puesta = FlotaMaquinaPuesta(e);
-    if (!puesta) {
-        Anotar(rotas, CeldasDeBarco(e.TableroMaquina) == 0 && e.AciertosJugador == 0,
-               "sin flota enemiga el tablero está vacío y no hay aciertos");
-        return;
-    }
+// La flota de la computadora, también a medio poner: sus barcos no se tocan. Lo que queda de
+// un barco tocado puede partirse en trozos, pero cada trozo es de un solo barco: recto, con un
+// mismo texto, acostado si lo dice su texto y no más largo que el barco. Responde cuántas
+// celdas quedan de cada tamaño.
+inline std::array<int, 6> FormaFlotaMaquina(const EstadoJuego& e, Exigir rotas) {
     std::array<int, 6> quedan{};
     const Trozos trozos = LeerTrozos(e.TableroMaquina);
     for (int i = 0; i < trozos.cuantos; ++i) {
-        // Lo que queda de un barco tocado puede partirse en trozos, pero cada trozo es de un
-        // solo barco: recto, con un mismo texto y no más largo que el barco.
         const Trozo& trozo = trozos.lista[static_cast<std::size_t>(i)];
         const int tamano = ValorDeTexto(*trozo.texto);
-        bool unSoloBarco = trozo.recto && trozo.mismoTexto && trozo.celdas <= tamano;
+        bool unSoloBarco =
+            tamano >= 1 && tamano <= 5 && trozo.recto && trozo.mismoTexto && trozo.celdas <= tamano;
         if (trozo.celdas > 1) {
             unSoloBarco = unSoloBarco && trozo.horizontal == trozo.texto->starts_with(" ");
         }
         Anotar(rotas, unSoloBarco, "los barcos de la máquina no se tocan");
         quedan[static_cast<std::size_t>(tamano) % quedan.size()] += trozo.celdas;
+    }
+    return quedan;
+}
+
+// Una vez en el agua, cada tocado más lo que queda del barco da su tamaño; antes de ponerla, el
+// tablero está vacío. Dentro de la caja del hundimiento no vale: el acierto ya se contó y la
+// celda se vacía al cerrarla.
+inline void CuentasFlotaMaquina(const EstadoJuego& e, const VistaJuego& v,
+                                const std::array<int, 6>& quedan, Exigir rotas) {
+    if (!FlotaMaquinaPuesta(e)) {
+        Anotar(rotas, CeldasDeBarco(e.TableroMaquina) == 0 && e.AciertosJugador == 0,
+               "sin flota enemiga el tablero está vacío y no hay aciertos");
+        return;
     }
     for (int tamano = 2; tamano <= 5; ++tamano) {
         Anotar(rotas, Tocados(e, true, tamano) + quedan[tamano] == tamano,
@@ -252,6 +271,18 @@ inline void FlotaMaquina(const EstadoJuego& e, const VistaJuego& v, Exigir rotas
     }
 }
 
+// Quién puede tirar: vale también con un manejador a medio correr, porque cada manejador
+// cambia estos campos juntos, sin caja ni bomba en medio.
+inline void Turnos(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
+    Anotar(rotas,
+           !v.Timer2Activo ||
+               (e.TurnoJugador == 0 && e.BarcosPuestos == BarcosPorFlota && !e.JuegoTerminado),
+           "Timer2 solo corre en el turno de la computadora");
+    Anotar(rotas, e.TurnoJugador != TurnoDelJugador || e.BarcosPuestos == BarcosPorFlota,
+           "el jugador tira solo con su flota completa");
+    Anotar(rotas, !e.JuegoTerminado || e.TurnoJugador == 0, "nadie tira con la partida ganada");
+}
+
 // Los temporizadores y el turno, según el momento de la partida.
 inline void Ciclo(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
     const bool puesta = FlotaMaquinaPuesta(e);
@@ -260,13 +291,6 @@ inline void Ciclo(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
     Anotar(rotas, v.Check1Habilitado == v.Timer1Activo && v.Check2Habilitado == v.Timer1Activo,
            "Check1 y Check2 se apagan con la flota de la computadora");
     Anotar(rotas, e.JuegoTerminado == gano, "terminado justo con 15 aciertos");
-    Anotar(rotas,
-           !v.Timer2Activo ||
-               (e.TurnoJugador == 0 && e.BarcosPuestos == BarcosPorFlota && !e.JuegoTerminado),
-           "Timer2 solo corre en el turno de la computadora");
-    Anotar(rotas, e.TurnoJugador != TurnoDelJugador || e.BarcosPuestos == BarcosPorFlota,
-           "el jugador tira solo con su flota completa");
-    Anotar(rotas, !e.JuegoTerminado || e.TurnoJugador == 0, "nadie tira con la partida ganada");
     Anotar(rotas,
            e.BarcosPuestos < BarcosPorFlota || e.JuegoTerminado || v.Timer2Activo ||
                e.TurnoJugador == TurnoDelJugador,
@@ -280,24 +304,33 @@ inline void Ciclo(const EstadoJuego& e, const VistaJuego& v, Exigir rotas) {
 } // namespace detalle
 
 // Lo que vale en todo momento, también con un manejador a medio correr (dentro de una caja o de
-// la bomba): los topes de los contadores y el historial de la computadora.
-inline std::vector<std::string> InvariantesDelRegistro(const EstadoJuego& e) {
+// la bomba): los topes de los contadores, el historial de la computadora, la forma de las dos
+// flotas y quién puede tirar.
+inline std::vector<std::string> InvariantesEnTodoMomento(const Partida& partida) {
     std::vector<std::string> rotas;
+    const EstadoJuego& e = partida.Estado();
     detalle::Contadores(e, rotas);
     detalle::Historial(e, rotas);
+    detalle::FlotaJugador(e, rotas);
+    detalle::FormaFlotaMaquina(e, rotas);
+    detalle::Turnos(e, partida.Vista(), rotas);
     return rotas;
 }
 
-// Todo lo anterior y lo que vale con ningún manejador en marcha: las flotas, las rejillas y los
-// temporizadores según el momento de la partida.
+// Todo lo anterior y lo que vale con ningún manejador en marcha: las opciones, las rejillas, las
+// cuentas de la flota enemiga y los temporizadores según el momento de la partida.
 inline std::vector<std::string> InvariantesRotas(const Partida& partida) {
     std::vector<std::string> rotas;
     const EstadoJuego& e = partida.Estado();
     const VistaJuego& v = partida.Vista();
     detalle::Contadores(e, rotas);
-    detalle::FlotaJugador(e, v, rotas);
-    detalle::RejillaJugador(e, v, rotas);
-    detalle::FlotaMaquina(e, v, rotas);
+    const auto disparada = detalle::Historial(e, rotas);
+    detalle::FlotaJugador(e, rotas);
+    const auto quedan = detalle::FormaFlotaMaquina(e, rotas);
+    detalle::Turnos(e, v, rotas);
+    detalle::Opciones(e, v, rotas);
+    detalle::RejillaJugador(e, v, disparada, rotas);
+    detalle::CuentasFlotaMaquina(e, v, quedan, rotas);
     detalle::Ciclo(e, v, rotas);
     return rotas;
 }

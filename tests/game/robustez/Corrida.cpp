@@ -9,9 +9,10 @@ namespace zefrona::robustez {
 
 namespace {
 
-// Un manejador que abre más cajas o bombea más veces que esto por evento no termina: la peor
-// búsqueda legítima se queda en unos miles de intentos.
-constexpr std::uint64_t LimiteDeLlamadas = 1'000'000;
+// Un manejador que abre más cajas o bombea más veces que esto por evento no termina. La peor
+// búsqueda legítima, con una sola celda libre que sale 1 de cada 196 veces, pasa este número
+// de intentos con probabilidad menor que e^-100.
+constexpr std::uint64_t LimiteDeLlamadas = 20'000;
 // Un jugador de guion que conoce la flota enemiga termina cualquier partida en unos cientos de
 // eventos: cinco barcos, quince tiros y cuatro tics por turno de la computadora.
 constexpr int LimiteDelSondeo = 2000;
@@ -71,6 +72,8 @@ Cuentas& Cuentas::operator+=(const Cuentas& otras) {
     anidados += otras.anidados;
     partidas += otras.partidas;
     ganadas += otras.ganadas;
+    ganadasPorLaMaquina += otras.ganadasPorLaMaquina;
+    pasadasDe65 += otras.pasadasDe65;
     sondeos += otras.sondeos;
     return *this;
 }
@@ -133,24 +136,27 @@ std::optional<Falla> Corrida::Correr(std::size_t eventosDeArriba, const Reponer*
 }
 
 void Corrida::AlAbrirCaja() {
-    if (enSondeo_) {
-        return; // los sondeos cierran cada caja en cuanto se abre
+    ContarLlamada();
+    if (!enSondeo_) { // los sondeos cierran cada caja en cuanto se abre
+        EntregarAnidados(false);
     }
-    EntregarAnidados(false);
 }
 
 void Corrida::AlBombear(bool soloTemporizadores) {
-    if (enSondeo_) {
-        return;
+    ContarLlamada();
+    if (!enSondeo_) {
+        EntregarAnidados(soloTemporizadores);
     }
-    EntregarAnidados(soloTemporizadores);
 }
 
-void Corrida::EntregarAnidados(bool soloTemporizadores) {
+void Corrida::ContarLlamada() {
     if (++llamadasDelEvento_ > LimiteDeLlamadas) {
         Fallar("un manejador no termina: abre cajas o bombea sin fin");
         throw Cortar{};
     }
+}
+
+void Corrida::EntregarAnidados(bool soloTemporizadores) {
     while (!falla_ && !cola_.empty()) {
         const Evento siguiente = cola_.front();
         if (siguiente.tipo == Tipo::Sondeo || siguiente.nivel < profundidad_ ||
@@ -277,9 +283,16 @@ void Corrida::ComprobarAnidado() {
         }
         return;
     }
-    const auto rotas = prueba::InvariantesDelRegistro(partida_.Estado());
+    const auto rotas = prueba::InvariantesEnTodoMomento(partida_);
     if (!rotas.empty()) {
         Fallar(rotas.front());
+        return;
+    }
+    // La partida descarta un tic que llega con otro del mismo temporizador en marcha: para eso
+    // tiene que saber, igual que el modelo, cuál está en marcha.
+    if (partida_.EnTickTimer1() != (ticsEnCurso_[0] > 0) ||
+        partida_.EnTickTimer2() != (ticsEnCurso_[1] > 0)) {
+        Fallar("la partida sabe qué tic está en marcha");
     }
 }
 
@@ -293,9 +306,15 @@ void Corrida::ComprobarEnReposo() {
         Fallar(rotas.front());
         return;
     }
-    const bool ganada = partida_.Estado().JuegoTerminado;
-    cuentas_.ganadas += ganada && !ganada_ ? 1 : 0;
-    ganada_ = ganada;
+    const EstadoJuego& e = partida_.Estado();
+    if (e.JuegoTerminado && !ganada_) {
+        ++cuentas_.ganadas;
+        cuentas_.ganadasPorLaMaquina += e.AciertosMaquina == CeldasDeFlota ? 1 : 0;
+    }
+    ganada_ = e.JuegoTerminado;
+    const bool pasada = e.TirosMaquina > 65;
+    cuentas_.pasadasDe65 += pasada && !pasadaDe65_ ? 1 : 0;
+    pasadaDe65_ = pasada;
 }
 
 void Corrida::Sondear() {
@@ -304,6 +323,7 @@ void Corrida::Sondear() {
     }
     ++cuentas_.sondeos;
     enSondeo_ = true;
+    llamadasDelEvento_ = 0;
     // Los sondeos juegan sobre copias; el azar y las casillas quedan como estaban.
     const auto azar = azar_;
     const auto casillas = casillas_;

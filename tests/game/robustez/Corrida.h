@@ -31,6 +31,8 @@ struct Cuentas {
     std::uint64_t anidados = 0; // entregados desde dentro de un manejador
     std::uint64_t partidas = 0; // empezadas, la de la carga incluida
     std::uint64_t ganadas = 0;  // llegadas a un ganador
+    std::uint64_t ganadasPorLaMaquina = 0;
+    std::uint64_t pasadasDe65 = 0; // con un turno 66 de la computadora: su historial creció
     std::uint64_t sondeos = 0;
 
     Cuentas& operator+=(const Cuentas& otras);
@@ -100,6 +102,7 @@ private:
     std::optional<Falla> Correr(std::size_t eventosDeArriba, const Reponer* reponer);
     void AlAbrirCaja();
     void AlBombear(bool soloTemporizadores);
+    void ContarLlamada();
     void EntregarAnidados(bool soloTemporizadores);
     void Entregar(const Evento& evento);
     void Tic(int cual);
@@ -126,6 +129,7 @@ private:
     std::array<int, 2> ticsEnCurso_{}; // de Timer1 y de Timer2, según el modelo
     bool enSondeo_ = false;
     bool ganada_ = false;
+    bool pasadaDe65_ = false;
     std::uint64_t llamadasDelEvento_ = 0; // cajas y bombeos desde el último evento de arriba
     std::optional<Foto> alSalir_;
     std::optional<Falla> falla_;

@@ -4,6 +4,30 @@
 
 namespace zefrona::robustez {
 
+namespace {
+
+bool TiraMal(std::uint64_t semilla) {
+    return semilla % 4 == 3;
+}
+
+Pesos PesosDeLaSemilla(const Pesos& base, std::uint64_t semilla) {
+    Pesos pesos = base;
+    // Una de cada diez corridas puede cerrar el programa en cualquier momento; las demás
+    // juegan sin ese final, que las cortaría temprano.
+    pesos.salir = semilla % 10 == 0 ? base.salir : 0;
+    // Y una de cada cuatro tira casi siempre a cualquier celda, repitiendo: sus partidas
+    // duran hasta que la computadora agota las celdas que puede sortear y sigue más allá del
+    // turno 65.
+    if (TiraMal(semilla)) {
+        pesos.aUnBarco = 0;
+        pesos.sinTirar = 0.2;
+        pesos.aCualquiera = 3;
+    }
+    return pesos;
+}
+
+} // namespace
+
 std::string Hallazgo::Texto() const {
     std::string texto = "Regla rota: " + Describir(falla) + ", semilla " + std::to_string(semilla) +
                         "; la secuencia de " + std::to_string(largoOriginal) +
@@ -39,16 +63,15 @@ Informe Explorar(const Plan& plan) {
     for (std::uint64_t semilla = plan.primeraSemilla; semilla < plan.primeraSemilla + plan.semillas;
          ++semilla) {
         Corrida corrida(semilla);
-        // Una de cada diez corridas puede cerrar el programa en cualquier momento; las demás
-        // juegan sin ese final, que las cortaría temprano.
-        Pesos pesos = plan.pesos;
-        pesos.salir = semilla % 10 == 0 ? plan.pesos.salir : 0;
-        Generador generador(semilla, pesos);
+        Generador generador(semilla, PesosDeLaSemilla(plan.pesos, semilla));
         const auto falla = corrida.Explorar(plan.eventosPorSemilla,
                                             [&](const Partida& partida, const Controles& casillas) {
                                                 return generador.Trozo(partida, casillas);
                                             });
         informe.cuentas += corrida.cuentas();
+        if (TiraMal(semilla)) {
+            informe.tirandoMal += corrida.cuentas();
+        }
         if (falla) {
             Hallazgo hallazgo{semilla, *falla, falla->consumidos, {}};
             hallazgo.minima = Encoger(corrida.Anotados(), [&](const Secuencia& secuencia) {

@@ -23,6 +23,7 @@ struct Hallazgo {
 
 struct Informe {
     Cuentas cuentas;
+    Cuentas tirandoMal; // la parte de las semillas que tiran casi siempre a cualquier celda
     std::optional<Hallazgo> hallazgo;
 };
 

@@ -128,8 +128,9 @@ Evento Generador::DeArriba(const Partida& partida, const Controles& casillas) {
         agregar(0.3, Tipo::TildarCheck1);
     }
     if (e.TurnoJugador == TurnoDelJugador) {
-        agregar(3, Tipo::ClicMaquina, CeldaSinTirar(v));
-        agregar(3, Tipo::ClicMaquina, CeldaConBarco(e));
+        agregar(pesos_.sinTirar, Tipo::ClicMaquina, CeldaSinTirar(v));
+        agregar(pesos_.aUnBarco, Tipo::ClicMaquina, CeldaConBarco(e));
+        agregar(pesos_.aCualquiera, Tipo::ClicMaquina, Hasta(CeldasPorRejilla));
     }
     if (e.JuegoTerminado) {
         agregar(3, Tipo::NuevaPartida);

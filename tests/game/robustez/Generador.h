@@ -12,10 +12,16 @@
 
 namespace zefrona::robustez {
 
+// Cuánto de cada cosa hace el jugador al azar.
 struct Pesos {
     double anidar = 0.5;   // probabilidad de colar anidados tras un evento que abre una caja
     double salir = 0;      // de cerrar el programa: termina la corrida
     double sondear = 0.01; // de sondear si la partida sigue viva
+    // En su turno, el peso de tirar a un barco enemigo, a una celda aún sin tirar y a cualquier
+    // celda. Un jugador que tira mal alarga la partida hasta que la computadora agota celdas.
+    double aUnBarco = 3;
+    double sinTirar = 3;
+    double aCualquiera = 0.3;
 };
 
 class Generador {

@@ -2,9 +2,18 @@
 // termina con 1 si alguna regla se rompe, con la secuencia mínima que lo muestra.
 #include "Explorador.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+namespace {
+
+unsigned long long Numero(std::uint64_t n) {
+    return static_cast<unsigned long long>(n);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace zefrona::robustez;
@@ -15,11 +24,10 @@ int main(int argc, char** argv) {
     plan.eventosPorSemilla = 2000;
     const Informe informe = Explorar(plan);
     const Cuentas& c = informe.cuentas;
-    std::printf(
-        "%llu eventos de arriba, %llu anidados, %llu partidas, %llu ganadas, %llu sondeos\n",
-        static_cast<unsigned long long>(c.eventos), static_cast<unsigned long long>(c.anidados),
-        static_cast<unsigned long long>(c.partidas), static_cast<unsigned long long>(c.ganadas),
-        static_cast<unsigned long long>(c.sondeos));
+    std::printf("%llu eventos de arriba, %llu anidados, %llu partidas, %llu ganadas (%llu por la "
+                "computadora), %llu pasadas del turno 65, %llu sondeos\n",
+                Numero(c.eventos), Numero(c.anidados), Numero(c.partidas), Numero(c.ganadas),
+                Numero(c.ganadasPorLaMaquina), Numero(c.pasadasDe65), Numero(c.sondeos));
     if (informe.hallazgo) {
         std::printf("%s", informe.hallazgo->Texto().c_str());
         return EXIT_FAILURE;
