@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "AccesibilidadCeldas.h"
 #include "CodigoTrucos.h"
 #include "Colores.h"
 #include "Geometria.h"
@@ -90,6 +91,8 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
     partida_ =
         std::make_unique<Partida>(Puertos{*azar_, *cajas_, *bomba_, *casillas_}, std::move(codigo));
     Conectar();
+    // Para jugar con un lector de pantalla o sin ratón.
+    ventana::SeguirConAccesibilidad(*this);
 }
 
 Form1::~Form1() = default;
