@@ -1,5 +1,6 @@
 #include "Corrida.h"
 
+#include "Apuntar.h"
 #include "Invariantes.h"
 #include "game/ReglaColocacion.h"
 
@@ -47,15 +48,6 @@ bool PonerOtroBarco(Partida& partida, CasillasDelModelo& casillas) {
         }
     }
     return false;
-}
-
-int CeldaConBarco(const EstadoJuego& e) {
-    for (int k = 0; k < CeldasPorRejilla; ++k) {
-        if (!e.TableroMaquina(FilaDe(k), ColumnaDe(k)).empty()) {
-            return k;
-        }
-    }
-    return 0;
 }
 
 } // namespace
@@ -392,7 +384,7 @@ void Corrida::SondearHastaElFinal() {
             }
             return;
         } else if (e.TurnoJugador == TurnoDelJugador) {
-            copia.ClickCeldaMaquina(CeldaConBarco(e));
+            copia.ClickCeldaMaquina(CeldaConBarco(e, 0));
         } else {
             Fallar("la partida se traba: nadie tiene el turno");
             return;

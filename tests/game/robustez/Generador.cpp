@@ -1,6 +1,7 @@
 #include "Generador.h"
 
-#include "game/ReglaColocacion.h"
+#include "Apuntar.h"
+#include "game/Celdas.h"
 
 #include <algorithm>
 #include <array>
@@ -122,14 +123,15 @@ Evento Generador::DeArriba(const Partida& partida, const Controles& casillas) {
         agregar(colocando ? 0.3 : 3, Tipo::Tic1);
     }
     if (colocando) {
-        agregar(5, Tipo::ClicJugador, CeldaQueEntra(e, casillas));
+        agregar(5, Tipo::ClicJugador,
+                CeldaQueEntra(e, casillas.Horizontal(), Hasta(CeldasPorRejilla)));
         agregar(0.5, Tipo::ClicJugador, Hasta(CeldasPorRejilla));
         agregar(0.7, Tipo::ClicOpcion, 1 + Hasta(BarcosPorFlota));
         agregar(0.3, Tipo::TildarCheck1);
     }
     if (e.TurnoJugador == TurnoDelJugador) {
-        agregar(pesos_.sinTirar, Tipo::ClicMaquina, CeldaSinTirar(v));
-        agregar(pesos_.aUnBarco, Tipo::ClicMaquina, CeldaConBarco(e));
+        agregar(pesos_.sinTirar, Tipo::ClicMaquina, CeldaSinTirar(v, Hasta(CeldasPorRejilla)));
+        agregar(pesos_.aUnBarco, Tipo::ClicMaquina, CeldaConBarco(e, Hasta(CeldasPorRejilla)));
         agregar(pesos_.aCualquiera, Tipo::ClicMaquina, Hasta(CeldasPorRejilla));
     }
     if (e.JuegoTerminado) {
@@ -183,56 +185,14 @@ Evento Generador::Cualquiera(const Partida& partida) {
     if (elegido == Tipo::ClicJugador) {
         dato = Hasta(CeldasPorRejilla);
     } else if (elegido == Tipo::ClicMaquina) {
-        dato = Moneda(0.5) ? CeldaConBarco(partida.Estado()) : Hasta(CeldasPorRejilla);
+        dato = Moneda(0.5) ? CeldaConBarco(partida.Estado(), Hasta(CeldasPorRejilla))
+                           : Hasta(CeldasPorRejilla);
     } else if (elegido == Tipo::ClicOpcion) {
         dato = 1 + Hasta(BarcosPorFlota);
     } else if (elegido == Tipo::EnterMalo) {
         dato = Hasta(4);
     }
     return Evento{elegido, dato};
-}
-
-int Generador::CeldaQueEntra(const EstadoJuego& e, const Controles& casillas) {
-    const int inicio = Hasta(CeldasPorRejilla);
-    const bool horizontal = casillas.Horizontal();
-    const auto t = e.TamanoBarco;
-    for (int i = 0; i < CeldasPorRejilla; ++i) {
-        const int k = (inicio + i) % CeldasPorRejilla;
-        const int fila = FilaDe(k);
-        const int columna = ColumnaDe(k);
-        if (!EntraBarcoJugador(t, fila, columna, horizontal)) {
-            continue;
-        }
-        const auto f = static_cast<std::uint8_t>(fila);
-        const auto c = static_cast<std::uint8_t>(columna);
-        if (horizontal ? LibreHorizontal(e.TableroJugador, t, f, c)
-                       : LibreVertical(e.TableroJugador, t, f, c)) {
-            return k;
-        }
-    }
-    return inicio;
-}
-
-int Generador::CeldaSinTirar(const VistaJuego& v) {
-    const int inicio = Hasta(CeldasPorRejilla);
-    for (int i = 0; i < CeldasPorRejilla; ++i) {
-        const int k = (inicio + i) % CeldasPorRejilla;
-        if (v.Label1[k].Fondo != Fondo::Rojo && v.Label1[k].Fondo != Fondo::Azul) {
-            return k;
-        }
-    }
-    return inicio;
-}
-
-int Generador::CeldaConBarco(const EstadoJuego& e) {
-    const int inicio = Hasta(CeldasPorRejilla);
-    for (int i = 0; i < CeldasPorRejilla; ++i) {
-        const int k = (inicio + i) % CeldasPorRejilla;
-        if (!e.TableroMaquina(FilaDe(k), ColumnaDe(k)).empty()) {
-            return k;
-        }
-    }
-    return inicio;
 }
 
 } // namespace zefrona::robustez

@@ -34,9 +34,6 @@ public:
 private:
     Evento DeArriba(const Partida& partida, const Controles& casillas);
     Evento Cualquiera(const Partida& partida);
-    int CeldaQueEntra(const EstadoJuego& e, const Controles& casillas);
-    int CeldaSinTirar(const VistaJuego& v);
-    int CeldaConBarco(const EstadoJuego& e);
     int Hasta(int n); // entero uniforme en 0..n-1
     bool Moneda(double probabilidad);
 

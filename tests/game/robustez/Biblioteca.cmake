@@ -1,0 +1,13 @@
+# El jugador al azar, la corrida y sus reglas, sin GoogleTest: los usan la prueba de robustez y
+# el fuzzer de tests/fuzz, que se compila aparte con clang.
+add_library(zefrona_robustez STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/Apuntar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Corrida.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Encoger.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Evento.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Explorador.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Generador.cpp
+)
+target_link_libraries(zefrona_robustez PUBLIC zefrona_juego)
+target_include_directories(zefrona_robustez PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+set_target_properties(zefrona_robustez PROPERTIES AUTOMOC OFF)
