@@ -3,6 +3,7 @@
 #include "AccesibilidadCeldas.h"
 #include "CodigoTrucos.h"
 #include "Colores.h"
+#include "CursorTeclado.h"
 #include "Geometria.h"
 #include "IconoDelJuego.h"
 #include "MostrarVista.h"
@@ -93,6 +94,7 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
     Conectar();
     // Para jugar con un lector de pantalla o sin ratón.
     ventana::SeguirConAccesibilidad(*this);
+    new ventana::CursorTeclado(*this);
 }
 
 Form1::~Form1() = default;
