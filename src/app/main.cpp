@@ -19,10 +19,12 @@ int main(int argc, char* argv[]) {
     // asocie la ventana con su icono.
     QApplication::setDesktopFileName(QStringLiteral("example.zefrona.Zefrona"));
     zefrona::ui::CargarRecursos();
-    zefrona::ui::RegistrarSustitutosDeFuentes();
+    zefrona::ui::RegistrarSustitutosDePresentacion();
 
     std::unique_ptr<zefrona::ui::Form1> juego;
     zefrona::app::Main([&juego] {
+        // Las letras del juego, ya con la presentación en pantalla.
+        zefrona::ui::RegistrarSustitutosDeFuentes();
         juego = std::make_unique<zefrona::ui::Form1>();
         // La presentación no lleva icono: decodificarlo antes la haría aparecer más tarde. Las
         // demás ventanas comparten el que la del juego ya decodificó.

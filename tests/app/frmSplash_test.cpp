@@ -50,7 +50,8 @@ class PruebaPresentacion : public QObject {
 private slots:
     void initTestCase() {
         zefrona::ui::CargarRecursos();
-        zefrona::ui::RegistrarSustitutosDeFuentes();
+        // Lo mismo que el programa registra antes de mostrarla.
+        zefrona::ui::RegistrarSustitutosDePresentacion();
     }
 
     void LaLineaDeVersionSaleDelNumeroDelPrograma() {
