@@ -39,7 +39,9 @@ for lado in 48 64 128 256; do
     png "$fuentes/icono.svg" "$lado" "$lado" "$destino/icono-$lado.png"
 done
 cp "$fuentes/icono.svg" "$destino/icono.svg"
-png "$fuentes/icono.svg" 256 256 "$destino/logo.png"
+# El logo de la presentación, en píxeles RGBA crudos: se muestra sin pasar por los lectores de
+# imágenes de Qt, que demoran la primera ventana.
+convert "$destino/icono-128.png" -depth 8 "rgba:$destino/logo-128.rgba"
 
 png "$fuentes/dibujo.svg" 239 140 "$destino/dibujo.png"
 png "$fuentes/dibujo.svg" 478 280 "$destino/dibujo@2x.png"

@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 
+#include "LogoPresentacion.h"
 #include "Version.h"
 
 #include <QGroupBox>
@@ -115,7 +116,7 @@ frmSplash::frmSplash(std::function<void()> abrirJuego, QWidget* padre)
     auto* imgLogo = new QLabel(marco);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(Logo.EnPixeles());
-    imgLogo->setPixmap(QPixmap(QStringLiteral(":/imagenes/logo.png")));
+    imgLogo->setPixmap(QPixmap::fromImage(LogoPresentacion()));
     imgLogo->setScaledContents(true);
 
     for (const FichaDeRotulo& r : Rotulos) {
