@@ -2,15 +2,15 @@
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-# Instala con apt-get los paquetes de scripts/paquetes.txt que falten. Si ya están todos, no
-# toca nada. Sin ser root, usa sudo. Nunca pregunta.
+# Instala con apt-get los paquetes que falten de la lista dada (por defecto scripts/paquetes.txt).
+# Si ya están todos, no toca nada. Sin ser root, usa sudo. Nunca pregunta.
 instalar_paquetes() {
-    local faltan=() paquete
+    local lista="${1:-$raiz/scripts/paquetes.txt}" faltan=() paquete
     while read -r paquete; do
         if ! dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q 'install ok installed'; then
             faltan+=("$paquete")
         fi
-    done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$raiz/scripts/paquetes.txt" | tr -d ' \t')
+    done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$lista" | tr -d ' \t')
     [ ${#faltan[@]} -eq 0 ] && return 0
 
     echo "Instalando: ${faltan[*]}"
@@ -27,4 +27,38 @@ compilar() {
     shift
     cmake -S "$raiz" -B "$carpeta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$carpeta" -j "$(nproc)"
+}
+
+# Corre la orden con los sanitizers en modo estricto: el primer informe de AddressSanitizer,
+# UndefinedBehaviorSanitizer o LeakSanitizer termina el programa con error, y la prueba falla.
+# Las únicas fugas calladas son las de scripts/supresiones-lsan.txt, que dice por qué.
+con_sanitizers() {
+    ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" \
+        UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+        LSAN_OPTIONS="suppressions=$raiz/scripts/supresiones-lsan.txt:print_suppressions=0" \
+        "$@"
+}
+
+# Compila las pruebas con AddressSanitizer y UndefinedBehaviorSanitizer en la carpeta dada y las
+# corre todas, las de ventana sin pantalla incluidas, menos la larga y la de Wine. Con -O1 y
+# solo las líneas en la depuración compila en la mitad del tiempo y los informes dicen dónde.
+probar_con_sanitizers() {
+    local carpeta="$1"
+    compilar "$carpeta" -DZEFRONA_SANITIZERS=ON -DZEFRONA_BENCHMARKS=OFF \
+        -DZEFRONA_PRUEBA_WINDOWS=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
+    con_sanitizers ctest --test-dir "$carpeta" --output-on-failure -j "$(nproc)" \
+        -LE 'largo|windows'
+}
+
+# Compila el fuzzer con clang en la carpeta dada y lo corre los segundos pedidos desde las
+# semillas de tests/fuzz/semillas. Lo que descubre queda en la carpeta (corpus/), nunca entre
+# las semillas; una entrada que rompe una regla queda como falla-*.
+probar_fuzzer() {
+    local carpeta="$1" segundos="$2"
+    cmake -S "$raiz/tests/fuzz" -B "$carpeta" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    cmake --build "$carpeta" -j "$(nproc)"
+    mkdir -p "$carpeta/corpus"
+    con_sanitizers "$carpeta/fuzz_partida" -max_total_time="$segundos" -timeout=10 \
+        -print_final_stats=1 -artifact_prefix="$carpeta/falla-" \
+        "$carpeta/corpus" "$raiz/tests/fuzz/semillas"
 }

@@ -58,6 +58,14 @@ std::optional<std::size_t> FallaTrasConLaRegla(std::uint64_t semilla, const Secu
     return std::nullopt;
 }
 
+Hallazgo HallazgoEncogido(std::uint64_t semilla, const Falla& falla, const Secuencia& anotados) {
+    Hallazgo hallazgo{semilla, falla, falla.consumidos, {}};
+    hallazgo.minima = Encoger(anotados, [&](const Secuencia& secuencia) {
+        return FallaTrasConLaRegla(semilla, secuencia, falla.regla);
+    });
+    return hallazgo;
+}
+
 Informe Explorar(const Plan& plan) {
     Informe informe;
     for (std::uint64_t semilla = plan.primeraSemilla; semilla < plan.primeraSemilla + plan.semillas;
@@ -73,11 +81,7 @@ Informe Explorar(const Plan& plan) {
             informe.tirandoMal += corrida.cuentas();
         }
         if (falla) {
-            Hallazgo hallazgo{semilla, *falla, falla->consumidos, {}};
-            hallazgo.minima = Encoger(corrida.Anotados(), [&](const Secuencia& secuencia) {
-                return FallaTrasConLaRegla(semilla, secuencia, falla->regla);
-            });
-            informe.hallazgo = hallazgo;
+            informe.hallazgo = HallazgoEncogido(semilla, *falla, corrida.Anotados());
             return informe;
         }
     }

@@ -34,6 +34,9 @@ struct Plan {
     Pesos pesos{.salir = 0.002};
 };
 
+// La falla de una corrida con su secuencia encogida a la más corta que la sigue mostrando.
+Hallazgo HallazgoEncogido(std::uint64_t semilla, const Falla& falla, const Secuencia& anotados);
+
 // Para en la primera semilla que falla.
 Informe Explorar(const Plan& plan);
 

@@ -238,7 +238,8 @@ private slots:
         }
         // Las 40 cifras y las celdas con barcos o tiros.
         QVERIFY(conTexto > 60);
-        qDebug() << conTexto << nitidez.Parte() << nitidez.cuadros << contrasteDoble / contrasteSimple;
+        qDebug() << conTexto << nitidez.Parte() << nitidez.cuadros
+                 << contrasteDoble / contrasteSimple;
         QVERIFY2(nitidez.Parte() > 0.5, qPrintable(QString::number(nitidez.Parte())));
     }
 
