@@ -238,8 +238,10 @@ private slots:
         }
         // Las 40 cifras y las celdas con barcos o tiros.
         QVERIFY(conTexto > 60);
-        qDebug() << conTexto << nitidez.Parte() << nitidez.cuadros
-                 << contrasteDoble / contrasteSimple;
+        // Un texto agrandado desde la escala 1 tendría la mitad del contraste; dibujado de nuevo,
+        // el mismo.
+        const double proporcion = contrasteDoble / contrasteSimple;
+        QVERIFY2(proporcion > 0.8, qPrintable(QString::number(proporcion)));
         QVERIFY2(nitidez.Parte() > 0.5, qPrintable(QString::number(nitidez.Parte())));
     }
 
