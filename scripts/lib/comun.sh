@@ -2,15 +2,15 @@
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-# Instala con apt-get los paquetes que falten de la lista dada (por defecto scripts/paquetes.txt).
-# Si ya están todos, no toca nada. Sin ser root, usa sudo. Nunca pregunta.
+# Instala con apt-get los paquetes de scripts/paquetes.txt que falten. Si ya están todos, no
+# toca nada. Sin ser root, usa sudo. Nunca pregunta.
 instalar_paquetes() {
-    local lista="${1:-$raiz/scripts/paquetes.txt}" faltan=() paquete
+    local faltan=() paquete
     while read -r paquete; do
         if ! dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q 'install ok installed'; then
             faltan+=("$paquete")
         fi
-    done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$lista" | tr -d ' \t')
+    done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$raiz/scripts/paquetes.txt" | tr -d ' \t')
     [ ${#faltan[@]} -eq 0 ] && return 0
 
     echo "Instalando: ${faltan[*]}"
