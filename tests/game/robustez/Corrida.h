@@ -39,16 +39,7 @@ struct Cuentas {
 };
 
 // Las casillas de verificación, que solo cambian cuando un evento las tilda.
-class CasillasDelModelo final : public Controles {
-public:
-    bool Horizontal() const override { return horizontal; }
-    bool VerTamano() const override { return verTamano; }
-    bool DificultadAlta() const override { return dificultadAlta; }
-
-    bool horizontal = true;
-    bool verTamano = false;
-    bool dificultadAlta = false;
-};
+using CasillasDelModelo = prueba::CasillasFijas;
 
 class Corrida {
 public:
