@@ -1,5 +1,6 @@
 // La búsqueda del tiro de la computadora con historiales de vacío a casi lleno, sin eventos que
 // correr: debe caber holgada en un cuadro de pantalla, también cuando se agota el azar.
+#include "Dobles.h"
 #include "game/BusquedaObjetivo.h"
 #include "game/Celdas.h"
 #include "game/GeneradorAzar.h"
@@ -8,16 +9,7 @@
 
 namespace {
 
-class CasillasFijas final : public zefrona::Controles {
-public:
-    explicit CasillasFijas(bool dificil) : dificil_(dificil) {}
-    bool Horizontal() const override { return true; }
-    bool VerTamano() const override { return false; }
-    bool DificultadAlta() const override { return dificil_; }
-
-private:
-    bool dificil_;
-};
+using zefrona::medicion::CasillasFijas;
 
 // Un historial con las primeras 'tiros' celdas: primero el bloque interior, después el borde.
 zefrona::EstadoJuego ConTiros(int tiros) {

@@ -2,6 +2,7 @@
 // historiales de vacío a casi lleno, sin eventos que correr ni cajas que esperar. Debe caber
 // holgado en un cuadro de pantalla, también cuando el azar ya no alcanza y se elige entre las
 // celdas que quedan.
+#include "Dobles.h"
 #include "game/Celdas.h"
 #include "game/GeneradorAzar.h"
 #include "game/Partida.h"
@@ -12,26 +13,9 @@
 
 namespace {
 
-class SinCajas final : public zefrona::CajaMensajes {
-public:
-    void Mostrar(const zefrona::Aviso&) override {}
-};
-
-class SinEventos final : public zefrona::BombaEventos {
-public:
-    void ProcesarPendientes(bool) override {}
-};
-
-class CasillasFijas final : public zefrona::Controles {
-public:
-    explicit CasillasFijas(bool dificil) : dificil_(dificil) {}
-    bool Horizontal() const override { return true; }
-    bool VerTamano() const override { return false; }
-    bool DificultadAlta() const override { return dificil_; }
-
-private:
-    bool dificil_;
-};
+using zefrona::medicion::CasillasFijas;
+using zefrona::medicion::SinCajas;
+using zefrona::medicion::SinEventos;
 
 struct Puesto {
     int tamano, fila, columna;
