@@ -26,6 +26,13 @@ void RotuloPulsable::mouseReleaseEvent(QMouseEvent* evento) {
     }
 }
 
+void RotuloPulsable::mouseDoubleClickEvent(QMouseEvent* evento) {
+    // Qt trata el doble clic como otra pulsación; aquí la anula, llegue o no antes una pulsación
+    // simple, así el botón que se suelta después no hace un segundo clic.
+    apretado_ = false;
+    evento->accept();
+}
+
 Celda::Celda(QWidget* padre) : RotuloPulsable(padre) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);

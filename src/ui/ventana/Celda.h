@@ -10,7 +10,8 @@ class QPaintEvent;
 namespace zefrona::ui::ventana {
 
 // Un rótulo que avisa cuando se hace clic en él: el botón izquierdo baja y sube sobre el
-// rótulo. Arrastrar fuera antes de soltar no cuenta como clic.
+// rótulo. Arrastrar fuera antes de soltar no cuenta como clic, y un doble clic es un solo clic:
+// la segunda pulsación no cuenta.
 class RotuloPulsable : public QLabel {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
 private:
     bool apretado_ = false;
