@@ -1,7 +1,5 @@
 #include "CursorTeclado.h"
 
-#include "Form1.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -72,23 +70,22 @@ bool EsDeMouse(QEvent::Type tipo) {
 
 } // namespace
 
-CursorTeclado::CursorTeclado(Form1& ventana)
-    : QObject(&ventana),
-      ventana_(&ventana), rejillas_{ventana.Controles().Label1, ventana.Controles().Label2},
-      opciones_(ventana.Controles().Option) {
+CursorTeclado::CursorTeclado(QWidget& ventana, const ControlesForm1& controles, Clic clic)
+    : QObject(&ventana), ventana_(&ventana), rejillas_{controles.Label1, controles.Label2},
+      opciones_(controles.Option), clic_(std::move(clic)) {
     marco_ = new MarcoDelCursor(*rejillas_[0][0]->parentWidget());
     for (Bando bando : {Bando::Maquina, Bando::Jugador}) {
         for (ventana::Celda* celda : RejillaDe(bando)) {
             celda->setFocusPolicy(Qt::NoFocus);
-            celda->installEventFilter(this);
         }
         RejillaDe(bando)[0]->setFocusPolicy(Qt::TabFocus);
     }
     // La colocación va primero: el teclado empieza en la rejilla del jugador, sin marco.
     RejillaDe(Bando::Jugador)[0]->setFocus(Qt::OtherFocusReason);
+    // Un solo filtro para todo: el ratón sobre cualquier control de la ventana esconde el marco,
+    // y las teclas y el foco de las celdas pasan también por aquí.
     qApp->installEventFilter(this);
     ParadaEnLaOpcionElegida();
-    connect(&ventana, &Form1::VistaMostrada, this, &CursorTeclado::ParadaEnLaOpcionElegida);
 }
 
 const QWidget& CursorTeclado::Marco() const {
@@ -99,15 +96,11 @@ bool CursorTeclado::Visible() const {
     return marco_ && marco_->isVisible();
 }
 
-bool CursorTeclado::Ubicar(const QObject* objeto, Bando& bando, int& celda) const {
+bool CursorTeclado::Ubicar(const QObject* objeto, Bando& bando) const {
     for (Bando b : {Bando::Maquina, Bando::Jugador}) {
-        const Rejilla& rejilla = RejillaDe(b);
-        for (int k = 0; k < CeldasPorRejilla; ++k) {
-            if (rejilla[k] == objeto) {
-                bando = b;
-                celda = k;
-                return true;
-            }
+        if (RejillaDe(b)[actual_[Indice(b)]] == objeto) {
+            bando = b;
+            return true;
         }
     }
     return false;
@@ -128,19 +121,17 @@ bool CursorTeclado::eventFilter(QObject* objeto, QEvent* evento) {
         return false;
     }
     Bando bando;
-    int celda;
-    if (!Ubicar(objeto, bando, celda)) {
+    if (!Ubicar(objeto, bando)) {
         return false;
     }
     switch (tipo) {
     case QEvent::KeyPress:
-        return Tecla(bando, celda, static_cast<const QKeyEvent&>(*evento));
+        return Tecla(bando, static_cast<const QKeyEvent&>(*evento));
     case QEvent::FocusIn: {
         const Qt::FocusReason razon = static_cast<const QFocusEvent&>(*evento).reason();
         if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason) {
             enUso_ = true;
         }
-        Elegir(bando, celda);
         focoEnCelda_ = true;
         conFoco_ = bando;
         Actualizar();
@@ -156,7 +147,7 @@ bool CursorTeclado::eventFilter(QObject* objeto, QEvent* evento) {
     return false;
 }
 
-bool CursorTeclado::Tecla(Bando bando, int celda, const QKeyEvent& tecla) {
+bool CursorTeclado::Tecla(Bando bando, const QKeyEvent& tecla) {
     const Qt::KeyboardModifiers otras = tecla.modifiers() & ~Qt::KeypadModifier;
     if (otras != Qt::NoModifier) {
         return false;
@@ -167,9 +158,11 @@ bool CursorTeclado::Tecla(Bando bando, int celda, const QKeyEvent& tecla) {
     if (flecha == Flechas.end() && !EsPulsar(codigo)) {
         return false;
     }
+    const bool seVeia = Visible();
     enUso_ = true;
     focoEnCelda_ = true;
     conFoco_ = bando;
+    const int celda = actual_[Indice(bando)];
     if (flecha != Flechas.end()) {
         // En el borde el cursor se queda donde está.
         const int fila = std::clamp(FilaDe(celda) + flecha->filas, 0, LadoRejilla - 1);
@@ -180,9 +173,9 @@ bool CursorTeclado::Tecla(Bando bando, int celda, const QKeyEvent& tecla) {
         return true;
     }
     Actualizar();
-    // Mantener apretada la tecla no repite el clic.
-    if (!tecla.isAutoRepeat()) {
-        emit RejillaDe(bando)[celda]->pulsado();
+    // Sin el marco a la vista, la tecla solo lo muestra. Mantenerla apretada no repite el clic.
+    if (seVeia && !tecla.isAutoRepeat()) {
+        clic_(bando, celda);
     }
     return true;
 }

@@ -6,14 +6,11 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 class QKeyEvent;
 class QRadioButton;
 class QWidget;
-
-namespace zefrona::ui {
-class Form1;
-}
 
 namespace zefrona::ui::ventana {
 
@@ -23,16 +20,24 @@ class MarcoDelCursor;
 // Tab y Mayús+Tab pasan de una rejilla a la otra y a las casillas y opciones, y la barra
 // espaciadora o Intro hacen en ella lo mismo que un clic. El marco del cursor se ve solo
 // mientras se usa el teclado en una rejilla; el primer clic del ratón lo esconde, así quien
-// juega con el ratón ve la ventana como se diseñó.
+// juega con el ratón ve la ventana como se diseñó. Con el marco escondido, la barra o Intro
+// solo lo muestran: nadie pone un barco ni dispara en una celda que no ve.
 class CursorTeclado final : public QObject {
     Q_OBJECT
 
 public:
-    explicit CursorTeclado(Form1& ventana);
+    // Lo que hace un clic en una celda: el manejador de la ventana.
+    using Clic = std::function<void(Bando, int)>;
+
+    // Se queda con la ventana como dueña y observa sus eventos.
+    CursorTeclado(QWidget& ventana, const ControlesForm1& controles, Clic clic);
 
     bool Visible() const;
     int CeldaActual(Bando bando) const { return actual_[Indice(bando)]; }
     const QWidget& Marco() const;
+
+    // Tras cada vista mostrada: la elección de las opciones pudo cambiar.
+    void AlMostrarVista() { ParadaEnLaOpcionElegida(); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -40,10 +45,11 @@ protected:
 private:
     static int Indice(Bando bando) { return bando == Bando::Maquina ? 0 : 1; }
     const Rejilla& RejillaDe(Bando bando) const { return rejillas_[Indice(bando)]; }
-    // La rejilla y el número de una celda de la ventana; falso si el objeto no es una celda.
-    bool Ubicar(const QObject* objeto, Bando& bando, int& celda) const;
+    // La rejilla cuya celda del cursor es el objeto; falso si no es ninguna de las dos. Solo
+    // esas celdas aceptan el foco, así que solo ellas reciben teclas y cambios de foco.
+    bool Ubicar(const QObject* objeto, Bando& bando) const;
 
-    bool Tecla(Bando bando, int celda, const QKeyEvent& tecla);
+    bool Tecla(Bando bando, const QKeyEvent& tecla);
     void Elegir(Bando bando, int celda);
     void Actualizar();
     void ParadaEnLaOpcionElegida();
@@ -53,6 +59,7 @@ private:
     const QWidget* ventana_;
     std::array<Rejilla, 2> rejillas_;
     std::array<QRadioButton*, 5> opciones_;
+    Clic clic_;
     std::array<int, 2> actual_{0, 0};
     bool enUso_ = false;       // la última mano fue del teclado
     bool focoEnCelda_ = false; // una celda tiene el foco

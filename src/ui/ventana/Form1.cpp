@@ -94,7 +94,10 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
     Conectar();
     // Para jugar con un lector de pantalla o sin ratón.
     ventana::SeguirConAccesibilidad(*this);
-    new ventana::CursorTeclado(*this);
+    auto* cursor = new ventana::CursorTeclado(*this, controles_, [this](Bando bando, int celda) {
+        bando == Bando::Maquina ? ClickCeldaMaquina(celda) : ClickCeldaJugador(celda);
+    });
+    connect(this, &Form1::VistaMostrada, cursor, &ventana::CursorTeclado::AlMostrarVista);
 }
 
 Form1::~Form1() = default;

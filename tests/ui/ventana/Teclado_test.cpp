@@ -254,6 +254,40 @@ private slots:
         QVERIFY(Cursor(banco).Visible());
     }
 
+    // Al abrir, el foco está en una celda sin marco: la barra o Intro solo muestran el marco, y
+    // la siguiente pulsa. Tras un clic del ratón, que lo esconde, vuelve a ser así.
+    void SinElMarcoLaTeclaSoloLoMuestra_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("barra espaciadora") << int(Qt::Key_Space);
+        QTest::newRow("Intro") << int(Qt::Key_Return);
+        QTest::newRow("Intro del teclado numérico") << int(Qt::Key_Enter);
+    }
+
+    void SinElMarcoLaTeclaSoloLoMuestra() {
+        QFETCH(int, tecla);
+        Banco banco;
+        Teclista teclista(banco);
+        QVERIFY(teclista.Activar());
+        auto& c = banco.c();
+        QVERIFY(!Cursor(banco).Visible());
+
+        teclista.Tecla(Qt::Key(tecla));
+        QCOMPARE(int(banco.estado().BarcosPuestos), 0);
+        QVERIFY(MarcoEn(banco, c.Label2[0]));
+        teclista.Tecla(Qt::Key(tecla));
+        QCOMPARE(int(banco.estado().BarcosPuestos), 1);
+        QCOMPARE(c.Label2[0]->text(), QString(" 1"));
+
+        // Con el marco escondido, la tecla sobre el barco de la celda 0 no lleva a la negativa.
+        banco.ClicJugador(55);
+        QCOMPARE(int(banco.estado().BarcosPuestos), 2);
+        QVERIFY(!Cursor(banco).Visible());
+        teclista.Tecla(Qt::Key(tecla));
+        QVERIFY(MarcoEn(banco, c.Label2[0]));
+        QCOMPARE(banco.TextosDeCajas(), std::vector<std::string>{});
+        QCOMPARE(int(banco.estado().BarcosPuestos), 2);
+    }
+
     // En el borde el cursor se queda; con Ctrl o Alt las flechas y la barra no son del cursor, y
     // la barra mantenida no repite el clic.
     void LosBordesYLasTeclasQueNoSonDelCursor() {
