@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
 
 namespace zefrona::ui {
 
@@ -54,25 +56,27 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect
     return etiqueta;
 }
 
-// Los botones son angostos: si la letra del sistema no cabe, se achica hasta que el texto deje
-// un margen a cada lado. El botón no cambia de tamaño.
-void AjustarLetra(QPushButton* boton) {
-    constexpr int Margenes = 8;
-    const QString texto = QString(boton->text()).remove('&');
-    QFont letra = boton->font();
-    while (QFontMetrics(letra).horizontalAdvance(texto) > boton->width() - Margenes &&
-           letra.pointSizeF() > 6) {
-        letra.setPointSizeF(letra.pointSizeF() - 0.5);
-    }
-    boton->setFont(letra);
-}
-
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect lugar) {
     auto* boton = new QPushButton(texto, padre);
     boton->setObjectName(nombre);
     boton->setGeometry(lugar);
-    AjustarLetra(boton);
     return boton;
+}
+
+// Todo el cuadro lleva una sola letra, la del sistema. Los botones son angostos: si con ella el
+// texto de alguno no deja un margen a cada lado, se achica la letra del cuadro entero, nunca la
+// de un solo control. Los botones no cambian de tamaño.
+void AjustarLetra(QWidget& cuadro, std::initializer_list<const QPushButton*> botones) {
+    constexpr int Margenes = 8;
+    QFont letra = cuadro.font();
+    const auto cabe = [&letra](const QPushButton* boton) {
+        const QString texto = QString(boton->text()).remove('&');
+        return QFontMetrics(letra).horizontalAdvance(texto) <= boton->width() - Margenes;
+    };
+    while (!std::all_of(botones.begin(), botones.end(), cabe) && letra.pointSizeF() > 6) {
+        letra.setPointSizeF(letra.pointSizeF() - 0.5);
+    }
+    cuadro.setFont(letra);
 }
 
 QIcon IconoDeVentana() {
@@ -160,6 +164,7 @@ void frmAbout::CrearControles() {
 
     cmdSysInfo = Boton(this, "cmdSysInfo", "&System Info...", EnPixeles(4260, 3075, 1245, 345));
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
+    AjustarLetra(*this, {cmdOK, cmdSysInfo});
 
     cmdOK->setFocus();
 }

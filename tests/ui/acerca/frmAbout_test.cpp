@@ -181,6 +181,17 @@ private slots:
         }
     }
 
+    // Una sola letra en todo el cuadro: "System Info..." no se dibuja más chico que "OK".
+    void TodosLosControlesConLaMismaLetra() {
+        CuadroDePrueba prueba;
+        const QFont letra = prueba.cuadro->font();
+        const auto controles = prueba.cuadro->findChildren<QWidget*>();
+        QVERIFY(controles.size() >= 9);
+        for (const QWidget* control : controles) {
+            QVERIFY2(control->font() == letra, qPrintable(control->objectName()));
+        }
+    }
+
     void OkEsElBotonPorDefecto() {
         CuadroDePrueba prueba;
         auto* ok = prueba.cuadro->findChild<QPushButton*>("cmdOK");
