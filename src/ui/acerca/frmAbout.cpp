@@ -4,12 +4,13 @@
 #include "ui/acerca/registro/GetKeyValue.h"
 #include "ui/acerca/registro/RegistroDelSistema.h"
 #include "ui/comun/CajaQt.h"
+#include "ui/comun/IconoDelJuego.h"
 #include "ui/comun/PaginaWeb.h"
+#include "ui/comun/Twips.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -20,14 +21,8 @@ namespace zefrona::ui {
 
 namespace {
 
-// Las medidas del cuadro están en twips: 15 por píxel lógico.
-constexpr int Pixeles(int twips) {
-    return (twips + 7) / 15;
-}
-
-QRect EnPixeles(int izquierda, int arriba, int ancho, int alto) {
-    return {Pixeles(izquierda), Pixeles(arriba), Pixeles(ancho), Pixeles(alto)};
-}
+// Las medidas del cuadro están en twips y pasan al píxel más cercano.
+using Caja = CajaRedondeada;
 
 // Una línea horizontal, de x1 a x2 a la altura y (en twips), con su grosor en píxeles.
 struct Linea {
@@ -41,13 +36,12 @@ const std::array<Linea, 2> LineasDelSurco{{
     {90, 5654, 2445, 1, QColor(128, 128, 128)},
 }};
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect lugar,
-                 bool negra) {
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, Caja lugar, bool negra) {
     auto* etiqueta = new QLabel(texto, padre);
     etiqueta->setObjectName(nombre);
     etiqueta->setTextFormat(Qt::PlainText);
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    etiqueta->setGeometry(lugar);
+    etiqueta->setGeometry(lugar.EnPixeles());
     if (negra) {
         QPalette paleta = etiqueta->palette();
         paleta.setColor(QPalette::WindowText, Qt::black);
@@ -56,10 +50,10 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect
     return etiqueta;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect lugar) {
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, Caja lugar) {
     auto* boton = new QPushButton(texto, padre);
     boton->setObjectName(nombre);
-    boton->setGeometry(lugar);
+    boton->setGeometry(lugar.EnPixeles());
     return boton;
 }
 
@@ -77,14 +71,6 @@ void AjustarLetra(QWidget& cuadro, std::initializer_list<const QPushButton*> bot
         letra.setPointSizeF(letra.pointSizeF() - 0.5);
     }
     cuadro.setFont(letra);
-}
-
-QIcon IconoDeVentana() {
-    QIcon icono;
-    for (const int lado : {16, 32, 48, 64, 128, 256}) {
-        icono.addFile(QStringLiteral(":/imagenes/icono-%1.png").arg(lado), QSize(lado, lado));
-    }
-    return icono;
 }
 
 } // namespace
@@ -109,11 +95,11 @@ frmAbout::frmAbout(QWidget* ventanaPrincipal, Piezas piezas)
 
     setObjectName("frmAbout");
     setWindowTitle(QString::fromUtf8("Acerca del autor"));
-    setWindowIcon(IconoDeVentana());
+    setWindowIcon(IconoDelJuego());
     setModal(false);
     // Cada vez que se abre es un cuadro nuevo, en su lugar de siempre.
     setAttribute(Qt::WA_DeleteOnClose);
-    const QRect cliente = EnPixeles(2340, 1935, 5730, 3555);
+    const QRect cliente = Caja{2340, 1935, 5730, 3555}.EnPixeles();
     setFixedSize(cliente.size());
     setGeometry(cliente);
 
@@ -126,27 +112,27 @@ void frmAbout::CrearControles() {
     picIcon = new QLabel(this);
     picIcon->setObjectName("picIcon");
     picIcon->setPixmap(QPixmap(":/imagenes/icono-32.png"));
-    picIcon->setGeometry(Pixeles(240), Pixeles(240), 32, 32);
+    picIcon->setGeometry(PixelesRedondeados(240), PixelesRedondeados(240), 32, 32);
 
-    lblTitle =
-        Etiqueta(this, "lblTitle", "Quorvant Zefrona", EnPixeles(1080, 240, 3885, 480), true);
+    lblTitle = Etiqueta(this, "lblTitle", "Quorvant Zefrona", {1080, 240, 3885, 480}, true);
     // La versión del cuadro es fija: no sigue a la del programa.
     lblVersion = Etiqueta(this, "lblVersion", QString::fromUtf8("Versión 1.5"),
-                          EnPixeles(1050, 780, 3885, 225), false);
+                          {1050, 780, 3885, 225}, false);
     lblDescription = Etiqueta(
         this, "lblDescription",
         QString::fromUtf8("Muchas gracias por usar este programa. Para más información, ayuda, "
                           "trucos y más visite ") +
             QString::fromUtf8(PaginaDelAutor.data(), qsizetype(PaginaDelAutor.size())),
-        EnPixeles(1050, 1125, 3885, 1170), true);
+        {1050, 1125, 3885, 1170}, true);
     lblDescription->setWordWrap(true);
 
     for (std::size_t i = 0; i < LineasDelSurco.size(); ++i) {
         const Linea& linea = LineasDelSurco[i];
         auto* trazo = new QFrame(this);
         trazo->setObjectName(QStringLiteral("Line1_%1").arg(i));
-        trazo->setGeometry(Pixeles(linea.x1), Pixeles(linea.y),
-                           Pixeles(linea.x2) - Pixeles(linea.x1), linea.grosor);
+        trazo->setGeometry(PixelesRedondeados(linea.x1), PixelesRedondeados(linea.y),
+                           PixelesRedondeados(linea.x2) - PixelesRedondeados(linea.x1),
+                           linea.grosor);
         QPalette paleta = trazo->palette();
         paleta.setColor(QPalette::Window, linea.color);
         trazo->setPalette(paleta);
@@ -154,15 +140,14 @@ void frmAbout::CrearControles() {
         Line1[i] = trazo;
     }
 
-    lblDisclaimer =
-        Etiqueta(this, "lblDisclaimer", QString(), EnPixeles(255, 2625, 3870, 825), true);
+    lblDisclaimer = Etiqueta(this, "lblDisclaimer", QString(), {255, 2625, 3870, 825}, true);
 
     // OK es el botón por defecto (Enter); Escape cierra el cuadro igual que él.
-    cmdOK = Boton(this, "cmdOK", "OK", EnPixeles(4245, 2625, 1260, 345));
+    cmdOK = Boton(this, "cmdOK", "OK", {4245, 2625, 1260, 345});
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdSysInfo = Boton(this, "cmdSysInfo", "&System Info...", EnPixeles(4260, 3075, 1245, 345));
+    cmdSysInfo = Boton(this, "cmdSysInfo", "&System Info...", {4260, 3075, 1245, 345});
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
     AjustarLetra(*this, {cmdOK, cmdSysInfo});
 

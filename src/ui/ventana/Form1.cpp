@@ -5,7 +5,6 @@
 #include "Colores.h"
 #include "CursorTeclado.h"
 #include "Geometria.h"
-#include "IconoDelJuego.h"
 #include "MostrarVista.h"
 #include "PuertosConRefresco.h"
 #include "game/GeneradorAzar.h"
@@ -13,6 +12,7 @@
 #include "ui/ayuda/Ayuda.h"
 #include "ui/comun/BombaQt.h"
 #include "ui/comun/CajaQt.h"
+#include "ui/comun/IconoDelJuego.h"
 
 #include <QApplication>
 #include <QCheckBox>

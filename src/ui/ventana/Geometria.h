@@ -1,28 +1,15 @@
 #pragma once
 
 #include "game/Celdas.h"
+#include "ui/comun/Twips.h"
 
 #include <QRect>
 #include <array>
 
 namespace zefrona::ui::ventana {
 
-// Las medidas de la ventana van en twips, como se diseñó: 15 twips son un píxel lógico. Qt
-// agranda después en pantallas de alta densidad.
-inline constexpr int TwipsPorPixel = 15;
-
-constexpr int Pixeles(int twips) {
-    return twips / TwipsPorPixel;
-}
-
-// Un rectángulo en twips: esquina superior izquierda dentro del área cliente, ancho y alto.
-struct Caja {
-    int izquierda, arriba, ancho, alto;
-
-    constexpr QRect EnPixeles() const {
-        return {Pixeles(izquierda), Pixeles(arriba), Pixeles(ancho), Pixeles(alto)};
-    }
-};
+// Las medidas de la ventana van en twips y pasan a píxeles dejando caer la fracción.
+using Caja = CajaTruncada;
 
 // El área cliente, debajo de la barra de menús.
 inline constexpr Caja AreaCliente{0, 0, 10650, 9555};
@@ -68,10 +55,10 @@ struct Linea {
 
     // El rectángulo de un píxel de ancho que la línea ocupa, con sus dos extremos.
     constexpr QRect EnPixeles() const {
-        const int izquierda = Pixeles(x1 < x2 ? x1 : x2);
-        const int arriba = Pixeles(y1 < y2 ? y1 : y2);
-        const int ancho = Pixeles(x1 < x2 ? x2 - x1 : x1 - x2) + 1;
-        const int alto = Pixeles(y1 < y2 ? y2 - y1 : y1 - y2) + 1;
+        const int izquierda = PixelesTruncados(x1 < x2 ? x1 : x2);
+        const int arriba = PixelesTruncados(y1 < y2 ? y1 : y2);
+        const int ancho = PixelesTruncados(x1 < x2 ? x2 - x1 : x1 - x2) + 1;
+        const int alto = PixelesTruncados(y1 < y2 ? y2 - y1 : y1 - y2) + 1;
         return {izquierda, arriba, ancho, alto};
     }
 };
