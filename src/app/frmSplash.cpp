@@ -2,6 +2,7 @@
 
 #include "LogoPresentacion.h"
 #include "Version.h"
+#include "ui/comun/Twips.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -17,17 +18,8 @@ namespace zefrona::app {
 
 namespace {
 
-// Las medidas del diseño van en twips: 15 por píxel lógico.
-constexpr int Pixeles(int twips) {
-    return twips / 15;
-}
-
-struct Caja {
-    int izquierda, arriba, ancho, alto;
-    QRect EnPixeles() const {
-        return {Pixeles(izquierda), Pixeles(arriba), Pixeles(ancho), Pixeles(alto)};
-    }
-};
+// Las medidas del diseño van en twips y pasan a píxeles dejando caer la fracción.
+using Caja = ui::CajaTruncada;
 
 // El marco de diálogo que se dibuja alrededor, ya que la ventana no lleva el del sistema.
 constexpr int BordeDeDialogo = 3;
@@ -38,6 +30,7 @@ constexpr Caja Logo{360, 795, 1815, 2385};
 // Un rótulo de la presentación. Los "ajustados" toman el ancho de su texto y se apoyan en el
 // borde de su alineación: los de la derecha conservan su borde derecho.
 struct FichaDeRotulo {
+    QLabel* RotulosDePresentacion::*destino;
     const char* nombre;
     const char* texto;
     Caja caja;
@@ -54,18 +47,19 @@ constexpr Qt::Alignment Derecha = Qt::AlignRight | Qt::AlignTop;
 constexpr const char* LineaDeLicencia = "Licencia de uso para: quien juega";
 constexpr const char* LineaDeAutores = "© 2026 Los autores de Zefrona";
 
-// Nombre, texto, caja en twips relativa al marco, puntos de la letra Arial, negrita, alineación y
-// si se ajusta al texto. lblVersion recibe su texto al cargar.
+// Campo, nombre, texto, caja en twips relativa al marco, puntos de la letra Arial, negrita,
+// alineación y si se ajusta al texto. lblVersion recibe su texto al cargar.
 // clang-format off
+using R = RotulosDePresentacion;
 const std::array<FichaDeRotulo, 7> Rotulos{{
-    {"lblLicenseTo",      LineaDeLicencia, {120, 240, 6855, 255},   8.25,  false, Derecha,   false},
-    {"lblCompanyProduct", "Quorvant™",     {2355, 705, 1995, 435},  18,    true,  Izquierda, true},
-    {"lblProductName",    "Zefrona",       {2400, 1140, 3420, 660}, 27.75, true,  Izquierda, true},
-    {"lblPlatform",       "Para Windows 95/98/NT/2000/XP",
-                                           {3165, 2340, 3690, 285}, 12,    true,  Derecha,   true},
-    {"lblVersion",        "",              {5580, 2700, 1275, 285}, 12,    true,  Derecha,   true},
-    {"lblCompany",        LineaDeAutores,  {4560, 3270, 2415, 255}, 8.25,  false, Izquierda, false},
-    {"lblWarning",        "",              {150, 3660, 6855, 195},  8.25,  false, Izquierda, false},
+    {&R::lblLicenseTo,      "lblLicenseTo",      LineaDeLicencia, {120, 240, 6855, 255},   8.25,  false, Derecha,   false},
+    {&R::lblCompanyProduct, "lblCompanyProduct", "Quorvant™",     {2355, 705, 1995, 435},  18,    true,  Izquierda, true},
+    {&R::lblProductName,    "lblProductName",    "Zefrona",       {2400, 1140, 3420, 660}, 27.75, true,  Izquierda, true},
+    {&R::lblPlatform,       "lblPlatform",       "Para Windows 95/98/NT/2000/XP",
+                                                                  {3165, 2340, 3690, 285}, 12,    true,  Derecha,   true},
+    {&R::lblVersion,        "lblVersion",        "",              {5580, 2700, 1275, 285}, 12,    true,  Derecha,   true},
+    {&R::lblCompany,        "lblCompany",        LineaDeAutores,  {4560, 3270, 2415, 255}, 8.25,  false, Izquierda, false},
+    {&R::lblWarning,        "lblWarning",        "",              {150, 3660, 6855, 195},  8.25,  false, Izquierda, false},
 }};
 // clang-format on
 
@@ -84,7 +78,7 @@ void AjustarAlTexto(QLabel& rotulo) {
     }
 }
 
-void CrearRotulo(const FichaDeRotulo& r, QWidget* marco) {
+QLabel* CrearRotulo(const FichaDeRotulo& r, QWidget* marco) {
     auto* rotulo = new QLabel(QString::fromUtf8(r.texto), marco);
     rotulo->setObjectName(QString::fromLatin1(r.nombre));
     QFont letra(QStringLiteral("Arial"));
@@ -93,6 +87,7 @@ void CrearRotulo(const FichaDeRotulo& r, QWidget* marco) {
     rotulo->setFont(letra);
     rotulo->setAlignment(r.alineacion);
     rotulo->setGeometry(r.caja.EnPixeles());
+    return rotulo;
 }
 
 } // namespace
@@ -120,7 +115,7 @@ frmSplash::frmSplash(std::function<void()> abrirJuego, QWidget* padre)
     imgLogo->setScaledContents(true);
 
     for (const FichaDeRotulo& r : Rotulos) {
-        CrearRotulo(r, marco);
+        rotulos_.*r.destino = CrearRotulo(r, marco);
     }
     CargarVentana();
 
@@ -146,17 +141,13 @@ frmSplash::frmSplash(std::function<void()> abrirJuego, QWidget* padre)
 }
 
 void frmSplash::CargarVentana() {
-    Rotulo(QStringLiteral("lblVersion")).setText(LineaDeVersion());
+    rotulos_.lblVersion->setText(LineaDeVersion());
     // Con los textos puestos, los rótulos ajustados toman su ancho.
     for (const auto& r : Rotulos) {
         if (r.ajustado) {
-            AjustarAlTexto(Rotulo(QString::fromLatin1(r.nombre)));
+            AjustarAlTexto(*(rotulos_.*r.destino));
         }
     }
-}
-
-QLabel& frmSplash::Rotulo(const QString& nombre) const {
-    return *findChild<QLabel*>(nombre);
 }
 
 void frmSplash::TickTimer1() {

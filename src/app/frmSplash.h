@@ -9,6 +9,17 @@ class QLabel;
 
 namespace zefrona::app {
 
+// Los rótulos de la presentación, con los nombres del diseño.
+struct RotulosDePresentacion {
+    QLabel* lblLicenseTo = nullptr;
+    QLabel* lblCompanyProduct = nullptr;
+    QLabel* lblProductName = nullptr;
+    QLabel* lblPlatform = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblCompany = nullptr;
+    QLabel* lblWarning = nullptr;
+};
+
 // La presentación: nombre, versión y unas líneas legales durante un segundo y medio. Si nadie
 // toca una tecla, Timer1 la cierra y abre el juego con abrirJuego; una tecla con carácter la
 // cierra sin abrir nada, y el programa termina.
@@ -32,12 +43,12 @@ protected:
 private:
     // Lo que hace la carga de la ventana: la línea de versión y el ancho de los rótulos.
     void CargarVentana();
-    QLabel& Rotulo(const QString& nombre) const;
 
     // Las teclas que escriben algo cierran la presentación; las demás no hacen nada.
     bool PulsarTecla(const QKeyEvent& tecla);
 
     std::function<void()> abrirJuego_;
+    RotulosDePresentacion rotulos_;
     QTimer Timer1{this};
 };
 

@@ -10,6 +10,11 @@ class QWidget;
 
 namespace zefrona::ui::ventana {
 
+struct ControlesForm1;
+
+// Dónde queda en ControlesForm1 el control recién creado de una ficha.
+using Destino = void (*)(ControlesForm1&, QWidget&);
+
 // Las clases de control de la ventana, fuera de las rejillas.
 enum class Clase { Rotulo, RotuloPulsable, Casilla, Opcion, Boton, Texto, Dibujo, Imagen };
 
@@ -28,9 +33,10 @@ struct Letra {
     bool cursiva = false;
 };
 
-// Un control tal como se crea: nombre, clase, texto, caja en twips, colores, letra, si se ve,
-// si empieza marcado o elegido y si su texto va centrado.
+// Un control tal como se crea: su campo en ControlesForm1, nombre, clase, texto, caja en twips,
+// colores, letra, si se ve, si empieza marcado o elegido y si su texto va centrado.
 struct FichaDeControl {
+    Destino destino;
     const char* nombre;
     Clase clase;
     QString texto;
