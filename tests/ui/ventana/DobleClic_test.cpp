@@ -1,8 +1,10 @@
-// Un doble clic en una celda es un solo clic, por donde llegue: por la ventana, como lo manda el
-// sistema, o en cualquiera de las dos secuencias de eventos que Qt puede dar al control.
+// Un doble clic en una celda o en "Mis barcos" es un solo clic, por donde llegue: por la ventana,
+// como lo manda el sistema, o en cualquiera de las dos secuencias de eventos que Qt puede dar al
+// control.
 #include "Banco.h"
 
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <functional>
 
 using namespace zefrona;
@@ -85,12 +87,27 @@ private slots:
         QFETCH(DobleClic, dobleClic);
         Banco banco;
         banco.EmpezarCombate();
+        // Fuera de turno un segundo clic no dejaría marca: se cuentan los clics de la celda.
+        QSignalSpy clics(banco.c().Label1[55], &Celda::pulsado);
         dobleClic(*banco.ventana, *banco.c().Label1[55]);
 
+        QCOMPARE(clics.size(), 1);
         QCOMPARE(banco.c().Label1[55]->text(), QString("."));
         QCOMPARE(Marcadas(banco.c().Label1), 1);
         QVERIFY(banco.c().Timer2->isActive());
         QCOMPARE(banco.c().lblMensajes->text(), QString("Tu tiro fue: 5,5"));
+    }
+
+    // "Mis barcos" solo muestra el menú de trucos, dos veces o una da igual: se cuentan sus clics.
+    void MisBarcosRecibeUnSoloClic_data() { Maneras(); }
+    void MisBarcosRecibeUnSoloClic() {
+        QFETCH(DobleClic, dobleClic);
+        Banco banco;
+        QSignalSpy clics(banco.c().Label4, &ui::ventana::RotuloPulsable::pulsado);
+        dobleClic(*banco.ventana, *banco.c().Label4);
+
+        QCOMPARE(clics.size(), 1);
+        QVERIFY(banco.c().menus.mnuCheats->isVisible());
     }
 };
 
