@@ -1,6 +1,6 @@
-#include "AnalisisFlota.h"
 #include "Dobles.h"
 #include "Estadistica.h"
+#include "Flota.h"
 #include "game/GeneradorAzar.h"
 #include "game/Redondeo.h"
 #include "game/UbicarBarcosMaquina.h"
@@ -14,7 +14,7 @@ namespace {
 
 using prueba::AzarConGuion;
 using prueba::ChiCuadrado;
-using prueba::LeerFlota;
+using prueba::LeerTrozos;
 
 const BombearYSeguir SinEventos = [] { return true; };
 
@@ -27,6 +27,7 @@ Tablero TableroSucio() {
     return tablero;
 }
 
+// Cuenta también el margen que rodea la rejilla.
 int CeldasOcupadas(const Tablero& tablero) {
     int n = 0;
     for (int f = Tablero::Primero; f <= Tablero::Ultimo; ++f) {
@@ -46,23 +47,23 @@ TEST(UbicarBarcosMaquina, CadaSemillaDaUnaFlotaValida) {
 
         // 15 celdas, todas jugables: el borde queda vacío y no queda basura.
         ASSERT_EQ(CeldasOcupadas(tablero), 15);
-        const auto barcos = LeerFlota(tablero);
-        ASSERT_EQ(barcos.size(), 5u) << "cinco grupos: ningún barco toca a otro";
+        const auto barcos = LeerTrozos(tablero);
+        ASSERT_EQ(barcos.cuantos, 5) << "cinco grupos: ningún barco toca a otro";
         std::set<int> tamanos;
         for (const auto& barco : barcos) {
             EXPECT_TRUE(barco.recto);
-            tamanos.insert(barco.tamano);
-            for (const auto& texto : barco.textos) {
-                EXPECT_EQ(ValorDeTexto(texto), barco.tamano);
-                if (barco.tamano > 1) {
-                    // Acostado " n", parado la cifra sola.
-                    EXPECT_EQ(texto.front() == ' ', barco.horizontal) << texto;
-                }
+            EXPECT_TRUE(barco.mismoTexto);
+            tamanos.insert(barco.celdas);
+            const std::string& texto = *barco.texto;
+            EXPECT_EQ(ValorDeTexto(texto), barco.celdas);
+            // Acostado " n", parado la cifra sola; el texto dice la dirección sorteada, también
+            // para el barco de 1.
+            const bool parado = texto.front() != ' ';
+            if (barco.celdas > 1) {
+                EXPECT_EQ(parado, !barco.horizontal) << texto;
             }
-            // El texto dice la dirección sorteada, también para el barco de 1.
-            const bool parado = barco.textos.front().front() != ' ';
             if (parado) {
-                EXPECT_LT(barco.fila + barco.tamano - 1, 9)
+                EXPECT_LT(barco.fila + barco.celdas - 1, 9)
                     << "un barco parado nunca llega a la fila 9";
             }
         }
@@ -171,8 +172,8 @@ TEST(UbicarBarcosMaquina, ElBarcoDe5QuedaAcostadoEn11De20Partidas) {
     for (int partida = 0; partida < Partidas; ++partida) {
         Tablero tablero;
         UbicarBarcosMaquina(tablero, azar, SinEventos);
-        for (const auto& barco : LeerFlota(tablero)) {
-            acostados += barco.tamano == 5 && barco.horizontal ? 1 : 0;
+        for (const auto& barco : LeerTrozos(tablero)) {
+            acostados += barco.celdas == 5 && barco.horizontal ? 1 : 0;
         }
     }
     // Prueba binomial por aproximación normal: a menos de 3,29 desvíos (0,1 %) de 11/20.
