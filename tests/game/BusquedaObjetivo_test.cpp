@@ -91,6 +91,18 @@ TEST(BusquedaObjetivo, LaCazaPesaElCentroLosLadosYLasDiagonales) {
     EXPECT_LT(ChiCuadrado(cuentas, {d, l, d, l, 0.25, l, d, l, d}), 26.12);
 }
 
+TEST(BusquedaObjetivo, LaCazaSorteaPrimeroLaFilaYDespuesLaColumna) {
+    prueba::AzarConGuion azar;
+    azar.guion = {0.1, 0.9}; // la fila un paso arriba del centro, la columna uno a la derecha
+    CasillasFijas casillas;
+    casillas.dificultadAlta = true;
+    EstadoJuego estado;
+    estado.Cazando = true;
+    estado.UltimaFila = 5;
+    estado.UltimaColumna = 5;
+    EXPECT_EQ(BuscarObjetivo(estado, casillas, azar, SinEventos), (Tiro{4, 6}));
+}
+
 TEST(BusquedaObjetivo, LaCazaEnUnaEsquinaNuncaSaleDeLaRejilla) {
     GeneradorAzar azar(33);
     CasillasFijas casillas;
