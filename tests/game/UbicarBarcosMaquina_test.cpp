@@ -2,7 +2,6 @@
 #include "Estadistica.h"
 #include "Flota.h"
 #include "game/GeneradorAzar.h"
-#include "game/Redondeo.h"
 #include "game/UbicarBarcosMaquina.h"
 
 #include <cmath>
@@ -131,38 +130,26 @@ TEST(UbicarBarcosMaquina, UnaSemillaFijaDaSiempreLaMismaFlota) {
                       "..........\n");
 }
 
-// Anota cada valor que da el generador, para rehacer los sorteos.
-class AzarAnotado final : public FuenteAzar {
-public:
-    explicit AzarAnotado(std::uint64_t semilla) : generador_(semilla) {}
-    double Siguiente() override { return valores.emplace_back(generador_.Siguiente()); }
-    void Sembrar(double) override {}
-    std::vector<double> valores;
-
-private:
-    GeneradorAzar generador_;
-};
-
+// El barco de 5 va primero, en un tablero vacío: acostado entra en cualquier fila, parado en
+// cualquier columna. Su fila acostado y su columna parado siguen entonces tal cual al sorteo, que
+// da 0 y 9 la mitad de veces que cada una de 1 a 8.
 TEST(UbicarBarcosMaquina, FilasYColumnasDelBordeSalenLaMitadDeVeces) {
-    AzarAnotado azar(99);
-    for (int partida = 0; partida < 3000; ++partida) {
+    GeneradorAzar azar(99);
+    std::vector<int> filas(10), columnas(10);
+    for (int partida = 0; partida < 6000; ++partida) {
         Tablero tablero;
         UbicarBarcosMaquina(tablero, azar, SinEventos);
-    }
-    ASSERT_EQ(azar.valores.size() % 3, 0u) << "tres sorteos por intento";
-    std::vector<int> filas(10), columnas(10), direcciones(2);
-    for (std::size_t i = 0; i < azar.valores.size(); i += 3) {
-        ++filas[MasCercano(azar.valores[i] * 9)];
-        ++columnas[MasCercano(azar.valores[i + 1] * 9)];
-        ++direcciones[MasCercano(azar.valores[i + 2])];
+        for (const auto& barco : LeerTrozos(tablero)) {
+            if (barco.celdas == 5) {
+                ++(barco.horizontal ? filas[barco.fila] : columnas[barco.columna]);
+            }
+        }
     }
     std::vector<double> p(10, 1.0 / 9);
     p.front() = p.back() = 1.0 / 18;
     // Valor crítico de chi cuadrado con 9 grados de libertad al 0,1 %: 27,88.
     EXPECT_LT(ChiCuadrado(filas, p), 27.88);
     EXPECT_LT(ChiCuadrado(columnas, p), 27.88);
-    // Con 1 grado de libertad al 0,1 %: 10,83.
-    EXPECT_LT(ChiCuadrado(direcciones, {0.5, 0.5}), 10.83);
 }
 
 TEST(UbicarBarcosMaquina, ElBarcoDe5QuedaAcostadoEn11De20Partidas) {
