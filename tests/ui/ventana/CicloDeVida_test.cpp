@@ -4,6 +4,7 @@
 // momento del juego lo prueban las reglas.
 #include "Banco.h"
 #include "Momentos.h"
+#include "Paso.h"
 #include "game/Textos.h"
 
 #include <QProperty>
