@@ -9,7 +9,7 @@
 
 namespace {
 
-using zefrona::medicion::CasillasFijas;
+using zefrona::prueba::CasillasFijas;
 
 // Un historial con las primeras 'tiros' celdas: primero el bloque interior, después el borde.
 zefrona::EstadoJuego ConTiros(int tiros) {
@@ -41,7 +41,8 @@ zefrona::EstadoJuego ConTiros(int tiros) {
 
 void BuscarTiro(benchmark::State& estado) {
     const zefrona::EstadoJuego juego = ConTiros(static_cast<int>(estado.range(0)));
-    const CasillasFijas casillas(estado.range(1) != 0);
+    CasillasFijas casillas;
+    casillas.dificultadAlta = estado.range(1) != 0;
     zefrona::GeneradorAzar azar(777);
     for (auto _ : estado) {
         auto tiro = zefrona::BuscarObjetivo(juego, casillas, azar, [] { return true; });

@@ -3,6 +3,7 @@
 // holgado en un cuadro de pantalla, también cuando el azar ya no alcanza y se elige entre las
 // celdas que quedan.
 #include "Dobles.h"
+#include "Mudos.h"
 #include "game/Celdas.h"
 #include "game/GeneradorAzar.h"
 #include "game/Partida.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-using zefrona::medicion::CasillasFijas;
 using zefrona::medicion::SinCajas;
 using zefrona::medicion::SinEventos;
+using zefrona::prueba::CasillasFijas;
 
 struct Puesto {
     int tamano, fila, columna;
@@ -31,7 +32,7 @@ struct PuertosMudos {
     SinCajas cajas;
     SinEventos bomba;
     CasillasFijas casillas;
-    explicit PuertosMudos(bool dificil) : casillas(dificil) {}
+    explicit PuertosMudos(bool dificil) { casillas.dificultadAlta = dificil; }
     zefrona::Puertos Todos() { return {azar, cajas, bomba, casillas}; }
 };
 

@@ -33,6 +33,20 @@ std::vector<int> Celdas(int desde, int hasta, bool (*incluir)(int fila, int colu
     return celdas;
 }
 
+// La computadora caza alrededor de su último acierto en (fila, columna).
+EstadoJuego CazandoEn(int fila, int columna, EstadoJuego estado = {}) {
+    estado.Cazando = true;
+    estado.UltimaFila = static_cast<std::int16_t>(fila);
+    estado.UltimaColumna = static_cast<std::int16_t>(columna);
+    return estado;
+}
+
+CasillasFijas Dificil() {
+    CasillasFijas casillas;
+    casillas.dificultadAlta = true;
+    return casillas;
+}
+
 bool Interior(int fila, int columna) {
     return fila >= 1 && fila <= 8 && columna >= 1 && columna <= 8;
 }
@@ -70,12 +84,8 @@ TEST(BusquedaObjetivo, ElAzarCubreElBloqueInteriorConSusPesos) {
 
 TEST(BusquedaObjetivo, LaCazaPesaElCentroLosLadosYLasDiagonales) {
     GeneradorAzar azar(32);
-    CasillasFijas casillas;
-    casillas.dificultadAlta = true;
-    EstadoJuego estado;
-    estado.Cazando = true;
-    estado.UltimaFila = 5;
-    estado.UltimaColumna = 5;
+    const CasillasFijas casillas = Dificil();
+    const EstadoJuego estado = CazandoEn(5, 5);
     std::vector<int> cuentas(9);
     for (int i = 0; i < 64000; ++i) {
         const auto tiro = BuscarObjetivo(estado, casillas, azar, SinEventos);
@@ -91,14 +101,18 @@ TEST(BusquedaObjetivo, LaCazaPesaElCentroLosLadosYLasDiagonales) {
     EXPECT_LT(ChiCuadrado(cuentas, {d, l, d, l, 0.25, l, d, l, d}), 26.12);
 }
 
+TEST(BusquedaObjetivo, LaCazaSorteaPrimeroLaFilaYDespuesLaColumna) {
+    prueba::AzarConGuion azar;
+    azar.guion = {0.1, 0.9}; // la fila un paso arriba del centro, la columna uno a la derecha
+    const CasillasFijas casillas = Dificil();
+    const EstadoJuego estado = CazandoEn(5, 5);
+    EXPECT_EQ(BuscarObjetivo(estado, casillas, azar, SinEventos), (Tiro{4, 6}));
+}
+
 TEST(BusquedaObjetivo, LaCazaEnUnaEsquinaNuncaSaleDeLaRejilla) {
     GeneradorAzar azar(33);
-    CasillasFijas casillas;
-    casillas.dificultadAlta = true;
-    EstadoJuego estado = ConHistorial({9});
-    estado.Cazando = true;
-    estado.UltimaFila = 0;
-    estado.UltimaColumna = 9;
+    const CasillasFijas casillas = Dificil();
+    const EstadoJuego estado = CazandoEn(0, 9, ConHistorial({9}));
     int redibujos = 0;
     for (int i = 0; i < 2000; ++i) {
         const auto tiro = BuscarObjetivo(estado, casillas, azar, [&] { return ++redibujos; });
@@ -112,12 +126,8 @@ TEST(BusquedaObjetivo, LaCazaEnUnaEsquinaNuncaSaleDeLaRejilla) {
 // Sin estas salidas la búsqueda daría vueltas para siempre.
 TEST(BusquedaObjetivo, UnaVentanaDeCazaAgotadaPasaAlAzar) {
     GeneradorAzar azar(34);
-    CasillasFijas casillas;
-    casillas.dificultadAlta = true;
-    EstadoJuego estado = ConHistorial({44, 45, 46, 54, 55, 56, 64, 65, 66});
-    estado.Cazando = true;
-    estado.UltimaFila = 5;
-    estado.UltimaColumna = 5;
+    const CasillasFijas casillas = Dificil();
+    const EstadoJuego estado = CazandoEn(5, 5, ConHistorial({44, 45, 46, 54, 55, 56, 64, 65, 66}));
     const auto tiro = BuscarObjetivo(estado, casillas, azar, SinEventos);
     ASSERT_TRUE(tiro);
     EXPECT_TRUE(Interior(tiro->Fila, tiro->Columna));
@@ -149,12 +159,9 @@ TEST(BusquedaObjetivo, ConElInteriorAgotadoTiraAUnaCeldaLibreDelBorde) {
 
 TEST(BusquedaObjetivo, SinCeldasLibresNoHayTiro) {
     GeneradorAzar azar(36);
-    CasillasFijas casillas;
-    casillas.dificultadAlta = true;
-    EstadoJuego estado = ConHistorial(Celdas(1, 99, [](int, int) { return true; }));
-    estado.Cazando = true;
-    estado.UltimaFila = 9;
-    estado.UltimaColumna = 9;
+    const CasillasFijas casillas = Dificil();
+    const EstadoJuego estado =
+        CazandoEn(9, 9, ConHistorial(Celdas(1, 99, [](int, int) { return true; })));
     EXPECT_FALSE(BuscarObjetivo(estado, casillas, azar, SinEventos));
 }
 

@@ -1,4 +1,4 @@
-#include "Mesa.h"
+#include "Momentos.h"
 #include "game/Textos.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@ namespace zefrona {
 namespace {
 
 using prueba::Mesa;
+using prueba::Momento;
 
 TEST(CicloDePartida, LaCargaArrancaLaEsperaYElTextoLlegaConElTic) {
     Mesa mesa;
@@ -39,52 +40,6 @@ TEST(CicloDePartida, ElTicTrasElQuintoBarcoPoneLaFlotaDeLaMaquina) {
     EXPECT_EQ(mesa.estado().TurnoJugador, TurnoDelJugador);
 }
 
-// Lleva una mesa a cada estado del ciclo.
-enum class Momento {
-    Colocando,
-    FlotaCompleta,
-    TurnoJugador,
-    TurnoMaquina,
-    GanoJugador,
-    GanoMaquina
-};
-
-void LlevarA(Mesa& mesa, Momento momento) {
-    switch (momento) {
-    case Momento::Colocando:
-        mesa.PonerFlota({{1, 0, 0, true}});
-        return;
-    case Momento::FlotaCompleta:
-        mesa.PonerFlota(prueba::FlotaJugadorInterior);
-        return;
-    case Momento::TurnoJugador:
-        mesa.EmpezarCombate();
-        return;
-    case Momento::TurnoMaquina:
-        mesa.EmpezarCombate();
-        mesa.partida.ClickCeldaMaquina(55);
-        mesa.partida.TickTimer2();
-        return;
-    case Momento::GanoJugador:
-        mesa.EmpezarCombate();
-        for (int k : prueba::CeldasFlotaMaquina) {
-            mesa.partida.ClickCeldaMaquina(k);
-            mesa.TurnoDeLaMaquina();
-        }
-        ASSERT_EQ(mesa.estado().AciertosJugador, 15);
-        return;
-    case Momento::GanoMaquina:
-        mesa.EmpezarCombate();
-        mesa.casillas.dificultadAlta = true;
-        for (int vuelta = 0; vuelta < 200 && !mesa.estado().JuegoTerminado; ++vuelta) {
-            mesa.partida.ClickCeldaMaquina(99 - vuelta % 10); // casi siempre agua
-            mesa.TurnoDeLaMaquina();
-        }
-        ASSERT_EQ(mesa.estado().AciertosMaquina, 15);
-        return;
-    }
-}
-
 struct NuevaEn {
     Momento momento;
     std::string_view texto;
@@ -94,7 +49,7 @@ class PartidaNueva : public testing::TestWithParam<NuevaEn> {};
 
 TEST_P(PartidaNueva, VuelveALaColocacionConSuMensaje) {
     Mesa mesa;
-    LlevarA(mesa, GetParam().momento);
+    ASSERT_TRUE(prueba::LlevarA(mesa, GetParam().momento));
     mesa.cajas.avisos.clear();
     const auto ultimaFila = mesa.estado().UltimaFila;
     bool rejillasViejasConLaCaja = false;
@@ -169,14 +124,6 @@ TEST(CicloDePartida, UnTicDeTimer1ConLaCajaAbiertaSoloEscribeElTexto) {
     EXPECT_EQ(mesa.estado().TableroMaquina, Tablero{}) << "con 0 barcos el tic no pone flota";
     EXPECT_TRUE(mesa.vista().Timer1Activo);
     EXPECT_TRUE(mesa.vista().Check1Habilitado);
-}
-
-TEST(CicloDePartida, ElDificilSePuedeCambiarSiempreYLaPartidaNuevaNoLoToca) {
-    Mesa mesa;
-    mesa.casillas.dificultadAlta = true;
-    mesa.EmpezarCombate();
-    mesa.partida.NuevaPartida();
-    EXPECT_TRUE(mesa.casillas.dificultadAlta);
 }
 
 TEST(CicloDePartida, SalirDetieneTodoYNingunManejadorSigue) {

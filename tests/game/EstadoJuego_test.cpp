@@ -1,6 +1,7 @@
 #include "game/EstadoJuego.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace zefrona {
 namespace {
@@ -30,12 +31,54 @@ EstadoJuego EstadoUsado() {
     return e;
 }
 
+// Campo por campo: las demás pruebas comparan contra un registro recién creado, y esta dice qué
+// vale ese registro.
 TEST(EstadoJuego, AlCrearTodoEstaEnCero) {
     const EstadoJuego e = EstadoAlCrear();
-    EXPECT_EQ(e, EstadoJuego{});
-    EXPECT_EQ(e.TamanoBarco, 0);
+    const std::pair<std::uint8_t EstadoJuego::*, const char*> contadores[] = {
+        {&EstadoJuego::BarcosPuestos, "BarcosPuestos"},
+        {&EstadoJuego::TurnoJugador, "TurnoJugador"},
+        {&EstadoJuego::PasoMaquina, "PasoMaquina"},
+        {&EstadoJuego::TirosMaquina, "TirosMaquina"},
+        {&EstadoJuego::AciertosMaquina, "AciertosMaquina"},
+        {&EstadoJuego::AciertosJugador, "AciertosJugador"},
+        {&EstadoJuego::TocadosMaquina2, "TocadosMaquina2"},
+        {&EstadoJuego::TocadosMaquina3, "TocadosMaquina3"},
+        {&EstadoJuego::TocadosMaquina4, "TocadosMaquina4"},
+        {&EstadoJuego::TocadosMaquina5, "TocadosMaquina5"},
+        {&EstadoJuego::TocadosJugador2, "TocadosJugador2"},
+        {&EstadoJuego::TocadosJugador3, "TocadosJugador3"},
+        {&EstadoJuego::TocadosJugador4, "TocadosJugador4"},
+        {&EstadoJuego::TocadosJugador5, "TocadosJugador5"},
+    };
+    for (const auto& [campo, nombre] : contadores) {
+        EXPECT_EQ(e.*campo, 0) << nombre;
+    }
+    const std::pair<std::int16_t EstadoJuego::*, const char*> numeros[] = {
+        {&EstadoJuego::TamanoBarco, "TamanoBarco"},
+        {&EstadoJuego::UltimaFila, "UltimaFila"},
+        {&EstadoJuego::UltimaColumna, "UltimaColumna"},
+        {&EstadoJuego::FallosCaza, "FallosCaza"},
+    };
+    for (const auto& [campo, nombre] : numeros) {
+        EXPECT_EQ(e.*campo, 0) << nombre;
+    }
     EXPECT_FALSE(e.JuegoTerminado);
-    EXPECT_TRUE(e.HistorialTiros.Contiene(0, 0)) << "las casillas sin escribir valen (0, 0)";
+    EXPECT_FALSE(e.Cazando);
+    // Los tableros vacíos también en el margen que rodea la rejilla.
+    for (int f = Tablero::Primero; f <= Tablero::Ultimo; ++f) {
+        for (int c = Tablero::Primero; c <= Tablero::Ultimo; ++c) {
+            EXPECT_EQ(e.TableroJugador(f, c), "") << f << ',' << c;
+            EXPECT_EQ(e.TableroMaquina(f, c), "") << f << ',' << c;
+        }
+    }
+    ASSERT_EQ(e.HistorialTiros.Casillas(), HistorialDeTiros::CasillasIniciales);
+    for (std::size_t i = 0; i < e.HistorialTiros.Casillas(); ++i) {
+        const Tiro& tiro = e.HistorialTiros[i];
+        EXPECT_TRUE(tiro.Fila == 0 && tiro.Columna == 0)
+            << "las casillas sin escribir valen (0, 0)";
+    }
+    EXPECT_TRUE(e.HistorialTiros.Contiene(0, 0));
     EXPECT_FALSE(e.HistorialTiros.Contiene(1, 1));
 }
 

@@ -2,6 +2,7 @@
 
 // Las reglas que el registro de una partida debe cumplir. Cada comprobación devuelve una línea
 // por regla rota, vacía si todo está bien.
+#include "Flota.h"
 #include "game/Celdas.h"
 #include "game/Partida.h"
 
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace zefrona::prueba {
-
-inline int CeldasDeBarco(const Tablero& tablero) {
-    int n = 0;
-    for (int k = 0; k < CeldasPorRejilla; ++k) {
-        n += tablero(FilaDe(k), ColumnaDe(k)).empty() ? 0 : 1;
-    }
-    return n;
-}
 
 // La flota de la computadora está en el agua cuando lo tocado más lo que queda da 15.
 inline bool FlotaMaquinaPuesta(const EstadoJuego& e) {
@@ -42,61 +35,6 @@ inline std::uint8_t Tocados(const EstadoJuego& e, bool deLaMaquina, int tamano) 
     return (deLaMaquina ? maquina : jugador)[static_cast<std::size_t>(tamano - 2)];
 }
 
-// Un grupo de celdas ocupadas que se tocan, diagonales incluidas. En una flota bien puesta
-// cada grupo es un barco, o lo que queda de uno tocado.
-struct Trozo {
-    int celdas = 0;
-    bool recto = true;
-    bool horizontal = true; // de una sola celda cuenta como acostado
-    bool mismoTexto = true;
-    const std::string* texto = nullptr;
-};
-struct Trozos {
-    std::array<Trozo, CeldasPorRejilla> lista;
-    int cuantos = 0;
-};
-
-// Se lee tras cada evento: sin copias de textos ni memoria nueva.
-inline Trozos LeerTrozos(const Tablero& tablero) {
-    Trozos trozos;
-    std::array<bool, CeldasPorRejilla> visto{};
-    std::array<int, CeldasPorRejilla> pendientes{};
-    for (int k = 0; k < CeldasPorRejilla; ++k) {
-        if (visto[k] || tablero(FilaDe(k), ColumnaDe(k)).empty()) {
-            continue;
-        }
-        Trozo& trozo = trozos.lista[static_cast<std::size_t>(trozos.cuantos++)];
-        trozo.texto = &tablero(FilaDe(k), ColumnaDe(k));
-        bool mismaFila = true;
-        bool mismaColumna = true;
-        int quedan = 0;
-        pendientes[static_cast<std::size_t>(quedan++)] = k;
-        visto[k] = true;
-        while (quedan > 0) {
-            const int celda = pendientes[static_cast<std::size_t>(--quedan)];
-            const int fila = FilaDe(celda);
-            const int columna = ColumnaDe(celda);
-            ++trozo.celdas;
-            mismaFila = mismaFila && fila == FilaDe(k);
-            mismaColumna = mismaColumna && columna == ColumnaDe(k);
-            trozo.mismoTexto = trozo.mismoTexto && tablero(fila, columna) == *trozo.texto;
-            for (int df = -1; df <= 1; ++df) {
-                for (int dc = -1; dc <= 1; ++dc) {
-                    const int f = fila + df;
-                    const int c = columna + dc;
-                    if (EnRejilla(f, c) && !visto[NumeroDeCelda(f, c)] && !tablero(f, c).empty()) {
-                        visto[NumeroDeCelda(f, c)] = true;
-                        pendientes[static_cast<std::size_t>(quedan++)] = NumeroDeCelda(f, c);
-                    }
-                }
-            }
-        }
-        trozo.recto = mismaFila || mismaColumna;
-        trozo.horizontal = mismaFila;
-    }
-    return trozos;
-}
-
 // Los contadores y sus topes.
 inline void Contadores(const EstadoJuego& e, Exigir rotas) {
     Anotar(rotas, e.TurnoJugador == 0 || e.TurnoJugador == TurnoDelJugador,
@@ -117,9 +55,7 @@ inline void Contadores(const EstadoJuego& e, Exigir rotas) {
 inline void FlotaJugador(const EstadoJuego& e, Exigir rotas) {
     std::array<bool, 6> puesto{};
     int barcos = 0;
-    const Trozos trozos = LeerTrozos(e.TableroJugador);
-    for (int i = 0; i < trozos.cuantos; ++i) {
-        const Trozo& barco = trozos.lista[static_cast<std::size_t>(i)];
+    for (const Trozo& barco : LeerTrozos(e.TableroJugador)) {
         const bool textosBien = barco.recto && barco.celdas <= 5 && barco.mismoTexto &&
                                 *barco.texto == TextoDeBarco(barco.celdas, true);
         Anotar(rotas, textosBien, "la flota del jugador: barcos rectos que no se tocan");
@@ -233,9 +169,7 @@ inline void RejillaJugador(const EstadoJuego& e, const VistaJuego& v,
 // celdas quedan de cada tamaño.
 inline std::array<int, 6> FormaFlotaMaquina(const EstadoJuego& e, Exigir rotas) {
     std::array<int, 6> quedan{};
-    const Trozos trozos = LeerTrozos(e.TableroMaquina);
-    for (int i = 0; i < trozos.cuantos; ++i) {
-        const Trozo& trozo = trozos.lista[static_cast<std::size_t>(i)];
+    for (const Trozo& trozo : LeerTrozos(e.TableroMaquina)) {
         const int tamano = ValorDeTexto(*trozo.texto);
         bool unSoloBarco =
             tamano >= 1 && tamano <= 5 && trozo.recto && trozo.mismoTexto && trozo.celdas <= tamano;

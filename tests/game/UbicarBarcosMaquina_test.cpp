@@ -1,8 +1,7 @@
-#include "AnalisisFlota.h"
 #include "Dobles.h"
 #include "Estadistica.h"
+#include "Flota.h"
 #include "game/GeneradorAzar.h"
-#include "game/Redondeo.h"
 #include "game/UbicarBarcosMaquina.h"
 
 #include <cmath>
@@ -14,7 +13,7 @@ namespace {
 
 using prueba::AzarConGuion;
 using prueba::ChiCuadrado;
-using prueba::LeerFlota;
+using prueba::LeerTrozos;
 
 const BombearYSeguir SinEventos = [] { return true; };
 
@@ -27,6 +26,7 @@ Tablero TableroSucio() {
     return tablero;
 }
 
+// Cuenta también el margen que rodea la rejilla.
 int CeldasOcupadas(const Tablero& tablero) {
     int n = 0;
     for (int f = Tablero::Primero; f <= Tablero::Ultimo; ++f) {
@@ -46,23 +46,23 @@ TEST(UbicarBarcosMaquina, CadaSemillaDaUnaFlotaValida) {
 
         // 15 celdas, todas jugables: el borde queda vacío y no queda basura.
         ASSERT_EQ(CeldasOcupadas(tablero), 15);
-        const auto barcos = LeerFlota(tablero);
-        ASSERT_EQ(barcos.size(), 5u) << "cinco grupos: ningún barco toca a otro";
+        const auto barcos = LeerTrozos(tablero);
+        ASSERT_EQ(barcos.cuantos, 5) << "cinco grupos: ningún barco toca a otro";
         std::set<int> tamanos;
         for (const auto& barco : barcos) {
             EXPECT_TRUE(barco.recto);
-            tamanos.insert(barco.tamano);
-            for (const auto& texto : barco.textos) {
-                EXPECT_EQ(ValorDeTexto(texto), barco.tamano);
-                if (barco.tamano > 1) {
-                    // Acostado " n", parado la cifra sola.
-                    EXPECT_EQ(texto.front() == ' ', barco.horizontal) << texto;
-                }
+            EXPECT_TRUE(barco.mismoTexto);
+            tamanos.insert(barco.celdas);
+            const std::string& texto = *barco.texto;
+            EXPECT_EQ(ValorDeTexto(texto), barco.celdas);
+            // Acostado " n", parado la cifra sola; el texto dice la dirección sorteada, también
+            // para el barco de 1.
+            const bool parado = texto.front() != ' ';
+            if (barco.celdas > 1) {
+                EXPECT_EQ(parado, !barco.horizontal) << texto;
             }
-            // El texto dice la dirección sorteada, también para el barco de 1.
-            const bool parado = barco.textos.front().front() != ' ';
             if (parado) {
-                EXPECT_LT(barco.fila + barco.tamano - 1, 9)
+                EXPECT_LT(barco.fila + barco.celdas - 1, 9)
                     << "un barco parado nunca llega a la fila 9";
             }
         }
@@ -130,38 +130,26 @@ TEST(UbicarBarcosMaquina, UnaSemillaFijaDaSiempreLaMismaFlota) {
                       "..........\n");
 }
 
-// Anota cada valor que da el generador, para rehacer los sorteos.
-class AzarAnotado final : public FuenteAzar {
-public:
-    explicit AzarAnotado(std::uint64_t semilla) : generador_(semilla) {}
-    double Siguiente() override { return valores.emplace_back(generador_.Siguiente()); }
-    void Sembrar(double) override {}
-    std::vector<double> valores;
-
-private:
-    GeneradorAzar generador_;
-};
-
+// El barco de 5 va primero, en un tablero vacío: acostado entra en cualquier fila, parado en
+// cualquier columna. Su fila acostado y su columna parado siguen entonces tal cual al sorteo, que
+// da 0 y 9 la mitad de veces que cada una de 1 a 8.
 TEST(UbicarBarcosMaquina, FilasYColumnasDelBordeSalenLaMitadDeVeces) {
-    AzarAnotado azar(99);
-    for (int partida = 0; partida < 3000; ++partida) {
+    GeneradorAzar azar(99);
+    std::vector<int> filas(10), columnas(10);
+    for (int partida = 0; partida < 6000; ++partida) {
         Tablero tablero;
         UbicarBarcosMaquina(tablero, azar, SinEventos);
-    }
-    ASSERT_EQ(azar.valores.size() % 3, 0u) << "tres sorteos por intento";
-    std::vector<int> filas(10), columnas(10), direcciones(2);
-    for (std::size_t i = 0; i < azar.valores.size(); i += 3) {
-        ++filas[MasCercano(azar.valores[i] * 9)];
-        ++columnas[MasCercano(azar.valores[i + 1] * 9)];
-        ++direcciones[MasCercano(azar.valores[i + 2])];
+        for (const auto& barco : LeerTrozos(tablero)) {
+            if (barco.celdas == 5) {
+                ++(barco.horizontal ? filas[barco.fila] : columnas[barco.columna]);
+            }
+        }
     }
     std::vector<double> p(10, 1.0 / 9);
     p.front() = p.back() = 1.0 / 18;
     // Valor crítico de chi cuadrado con 9 grados de libertad al 0,1 %: 27,88.
     EXPECT_LT(ChiCuadrado(filas, p), 27.88);
     EXPECT_LT(ChiCuadrado(columnas, p), 27.88);
-    // Con 1 grado de libertad al 0,1 %: 10,83.
-    EXPECT_LT(ChiCuadrado(direcciones, {0.5, 0.5}), 10.83);
 }
 
 TEST(UbicarBarcosMaquina, ElBarcoDe5QuedaAcostadoEn11De20Partidas) {
@@ -171,8 +159,8 @@ TEST(UbicarBarcosMaquina, ElBarcoDe5QuedaAcostadoEn11De20Partidas) {
     for (int partida = 0; partida < Partidas; ++partida) {
         Tablero tablero;
         UbicarBarcosMaquina(tablero, azar, SinEventos);
-        for (const auto& barco : LeerFlota(tablero)) {
-            acostados += barco.tamano == 5 && barco.horizontal ? 1 : 0;
+        for (const auto& barco : LeerTrozos(tablero)) {
+            acostados += barco.celdas == 5 && barco.horizontal ? 1 : 0;
         }
     }
     // Prueba binomial por aproximación normal: a menos de 3,29 desvíos (0,1 %) de 11/20.

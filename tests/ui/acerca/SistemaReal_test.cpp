@@ -1,6 +1,7 @@
 // "System Info..." con las piezas de verdad de un sistema sin registro de Windows: un programa
 // de mentira en PATH se encuentra y se arranca; sin ninguno aparece el aviso, una vez con
 // QMessageBox de verdad.
+#include "DiscoFalso.h"
 #include "Dobles.h"
 #include "ui/acerca/frmAbout.h"
 #include "ui/comun/Recursos.h"
@@ -53,7 +54,7 @@ private:
 // Un cuadro con todas las piezas de verdad menos las cajas, que anotan.
 std::pair<QPointer<frmAbout>, std::vector<zefrona::Aviso>*> CuadroQueAnota(QWidget* principal) {
     frmAbout::Piezas piezas;
-    auto cajas = std::make_unique<zefrona::prueba::CajaQueAnota>();
+    auto cajas = std::make_unique<zefrona::prueba::CajaGrabadora>();
     auto* avisos = &cajas->avisos;
     piezas.cajas = std::move(cajas);
     QPointer<frmAbout> cuadro = new frmAbout(principal, std::move(piezas));

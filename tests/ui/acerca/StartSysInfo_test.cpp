@@ -1,5 +1,6 @@
 // "System Info..." contra un registro, un disco y un lanzador imaginarios: qué se busca, en qué
 // orden, qué se arranca y cuándo aparece el aviso.
+#include "DiscoFalso.h"
 #include "Dobles.h"
 #include "RegistroFalso.h"
 #include "ui/acerca/StartSysInfo.h"
@@ -47,7 +48,7 @@ TEST_P(StartSysInfoCon, ArrancaElProgramaOAvisa) {
     ArchivosFalsos disco;
     disco.archivos = caso.archivos;
     LanzadorFalso lanzador(disco);
-    CajaQueAnota cajas;
+    CajaGrabadora cajas;
 
     ui::StartSysInfo({registro, lanzador, disco, cajas});
 
@@ -140,7 +141,7 @@ TEST(StartSysInfo, UnErrorDelRegistroOElLanzadorAvisa) {
         disco.archivos = {"C:\\Info\\msinfo32.exe"};
         LanzadorFalso lanzador(disco);
         lanzador.falla = !fallaElRegistro;
-        CajaQueAnota cajas;
+        CajaGrabadora cajas;
 
         ASSERT_NO_THROW(ui::StartSysInfo({registro, lanzador, disco, cajas}));
 

@@ -1,5 +1,6 @@
 // El cuadro "Acerca del autor" en pantalla: lugar y medidas, textos, cómo se abre y se cierra, y
 // que "System Info..." avisa sin cerrarlo.
+#include "DiscoFalso.h"
 #include "Dobles.h"
 #include "RegistroFalso.h"
 #include "ui/acerca/frmAbout.h"
@@ -23,7 +24,7 @@ struct CuadroDePrueba {
         auto nuevoRegistro = std::make_unique<zefrona::prueba::RegistroFalso>();
         auto nuevoDisco = std::make_unique<zefrona::prueba::ArchivosFalsos>();
         auto nuevoLanzador = std::make_unique<zefrona::prueba::LanzadorFalso>(*nuevoDisco);
-        auto nuevasCajas = std::make_unique<zefrona::prueba::CajaQueAnota>();
+        auto nuevasCajas = std::make_unique<zefrona::prueba::CajaGrabadora>();
         registro = nuevoRegistro.get();
         lanzador = nuevoLanzador.get();
         cajas = nuevasCajas.get();
@@ -37,7 +38,7 @@ struct CuadroDePrueba {
     QPointer<frmAbout> cuadro;
     zefrona::prueba::RegistroFalso* registro;
     zefrona::prueba::LanzadorFalso* lanzador;
-    zefrona::prueba::CajaQueAnota* cajas;
+    zefrona::prueba::CajaGrabadora* cajas;
 };
 
 QList<frmAbout*> CuadrosVisibles() {
@@ -236,7 +237,9 @@ private slots:
         QApplication::setActiveWindow(prueba.cuadro);
         QVERIFY(QTest::qWaitForWindowActive(prueba.cuadro));
         bool abiertoDuranteElAviso = false;
-        prueba.cajas->alMostrar = [&] { abiertoDuranteElAviso = prueba.cuadro->isVisible(); };
+        prueba.cajas->alMostrar = [&](const zefrona::Aviso&) {
+            abiertoDuranteElAviso = prueba.cuadro->isVisible();
+        };
 
         auto* sysInfo = prueba.cuadro->findChild<QPushButton*>("cmdSysInfo");
         if (conAltS) {

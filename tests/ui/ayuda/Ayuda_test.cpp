@@ -1,4 +1,4 @@
-#include "CajaGrabadora.h"
+#include "Dobles.h"
 #include "ui/ayuda/Ayuda.h"
 #include "ui/comun/PaginaWeb.h"
 

@@ -1,56 +1,18 @@
-// El ciclo de la partida visto en la ventana: la espera con Timer1, la partida nueva desde cada
-// momento del juego, el turno de la computadora con Timer2 y la salida. Los tics se dan
-// llamando a sus manejadores; nada espera al reloj.
+// El ciclo de la partida visto en la ventana: la espera con Timer1, la partida nueva con el menú
+// y con el botón oculto, el turno de la computadora con Timer2 y la salida. Los tics se dan
+// llamando a sus manejadores; nada espera al reloj. Qué dice la caja de la partida nueva en cada
+// momento del juego lo prueban las reglas.
 #include "Banco.h"
+#include "Momentos.h"
+#include "Paso.h"
 #include "game/Textos.h"
+
+#include <QProperty>
 
 using namespace zefrona;
 using namespace zefrona::prueba;
 
 namespace {
-
-enum class Momento {
-    Colocando,
-    FlotaCompleta,
-    TurnoJugador,
-    TurnoMaquina,
-    GanoJugador,
-    GanoMaquina
-};
-
-void LlevarA(Banco& banco, Momento momento) {
-    switch (momento) {
-    case Momento::Colocando:
-        banco.PonerFlota({{1, 0, 0, true}});
-        return;
-    case Momento::FlotaCompleta:
-        banco.PonerFlota(FlotaJugadorInterior);
-        return;
-    case Momento::TurnoJugador:
-        banco.EmpezarCombate();
-        return;
-    case Momento::TurnoMaquina:
-        banco.EmpezarCombate();
-        banco.ClicMaquina(55);
-        banco.ventana->TickTimer2();
-        return;
-    case Momento::GanoJugador:
-        banco.EmpezarCombate();
-        for (int k : CeldasFlotaMaquina) {
-            banco.ClicMaquina(k);
-            banco.TurnoDeLaMaquina();
-        }
-        return;
-    case Momento::GanoMaquina:
-        banco.EmpezarCombate();
-        banco.Clic(banco.c().chkDificultad);
-        for (int vuelta = 0; vuelta < 300 && !banco.estado().JuegoTerminado; ++vuelta) {
-            banco.ClicMaquina(11); // agua, una y otra vez
-            banco.TurnoDeLaMaquina();
-        }
-        return;
-    }
-}
 
 // La ventana tal como queda tras una partida nueva.
 void VerificarColocacionNueva(Banco& banco) {
@@ -74,9 +36,21 @@ void VerificarColocacionNueva(Banco& banco) {
     QVERIFY(!c.Timer2->isActive());
 }
 
-} // namespace
+// Cuenta las veces que un temporizador empieza a contar, también cuando vuelve a cero estando en
+// marcha.
+class Arranques {
+public:
+    explicit Arranques(QTimer& timer)
+        : aviso_(
+              timer.bindableActive().addNotifier([this, &timer] { veces += timer.isActive(); })) {}
 
-Q_DECLARE_METATYPE(Momento)
+    int veces = 0;
+
+private:
+    QPropertyNotifier aviso_;
+};
+
+} // namespace
 
 class CicloDeVida : public QObject {
     Q_OBJECT
@@ -166,27 +140,14 @@ private slots:
         QCOMPARE(banco.c().Label1[22]->text(), QString("X"));
     }
 
-    void PartidaNuevaDesdeCadaMomento_data() {
-        QTest::addColumn<Momento>("momento");
-        QTest::addColumn<QString>("texto");
-        const QString miedo = Q(textos::LeTenesMiedo);
-        const QString revancha = Q(textos::Revancha);
-        QTest::newRow("colocando") << Momento::Colocando << miedo;
-        QTest::newRow("flota completa") << Momento::FlotaCompleta << miedo;
-        QTest::newRow("turno del jugador") << Momento::TurnoJugador << miedo;
-        QTest::newRow("turno de la computadora") << Momento::TurnoMaquina << miedo;
-        QTest::newRow("ganó el jugador") << Momento::GanoJugador << revancha;
-        QTest::newRow("ganó la computadora") << Momento::GanoMaquina << revancha;
-    }
-
-    void PartidaNuevaDesdeCadaMomento() {
-        QFETCH(Momento, momento);
-        QFETCH(QString, texto);
+    // En pleno turno de la computadora cambia todo lo que la partida nueva devuelve: Timer2 late,
+    // Timer1, las casillas y las opciones están apagados y las rejillas tienen tiros.
+    void PartidaNuevaEnElTurnoDeLaComputadora() {
         Banco banco;
-        LlevarA(banco, momento);
-        if (momento == Momento::GanoJugador || momento == Momento::GanoMaquina) {
-            QVERIFY(banco.estado().JuegoTerminado);
-        }
+        QVERIFY(LlevarA(banco, Momento::TurnoMaquina));
+        QVERIFY(banco.c().Timer2->isActive());
+        banco.Clic(banco.c().chkDificultad);
+        QVERIFY(banco.c().chkDificultad->isChecked());
         banco.Clic(banco.c().Check2);
         const bool check2 = banco.c().Check2->isChecked();
         const QStringList jugadorAntes = banco.Textos(banco.c().Label2);
@@ -201,21 +162,20 @@ private slots:
         banco.c().menus.mnuReiniciar->trigger();
 
         QCOMPARE(banco.cajas->avisos.size(), std::size_t{1});
-        const Aviso& aviso = banco.cajas->avisos.front();
-        QCOMPARE(Q(aviso.Texto), texto);
-        QCOMPARE(Q(aviso.Titulo.value_or("")), Q(textos::TituloPartidaNueva));
-        QCOMPARE(aviso.Icono, Icono::Ninguno);
+        QCOMPARE(Q(banco.cajas->avisos.front().Texto), Q(textos::LeTenesMiedo));
         QVERIFY2(rejillasViejasConLaCaja, "las rejillas se borran al cerrar la caja");
-        VerificarColocacionNueva(banco);
+        ZEFRONA_PASO(VerificarColocacionNueva(banco));
         QCOMPARE(banco.c().Check2->isChecked(), check2);
         QVERIFY2(banco.c().Check1->isChecked(), "las marcas de las casillas quedan como estaban");
+        QVERIFY2(banco.c().chkDificultad->isChecked() && banco.c().chkDificultad->isEnabled(),
+                 "el difícil queda como el jugador lo dejó");
 
         // Ninguna partida terminada: la segunda partida nueva pregunta.
         banco.cajas->alMostrar = nullptr;
         banco.Clic(banco.c().cmdReset); // el botón oculto corre lo mismo que el menú
         QCOMPARE(banco.cajas->avisos.size(), std::size_t{2});
         QCOMPARE(Q(banco.cajas->avisos.back().Texto), Q(textos::LeTenesMiedo));
-        VerificarColocacionNueva(banco);
+        ZEFRONA_PASO(VerificarColocacionNueva(banco));
 
         // Y la partida vuelve a empezar: la flota entra de nuevo y se puede tirar.
         banco.EmpezarCombate();
@@ -224,13 +184,22 @@ private slots:
         QCOMPARE(banco.c().Label1[0]->Fondo(), Fondo::Rojo);
     }
 
+    // La instrucción aparece un segundo después de cerrar la caja de la partida nueva: Timer1
+    // vuelve a contar desde cero aunque ya latiera.
     void LaInstruccionVuelveUnTicDespuesDeLaPartidaNueva() {
         Banco banco;
         banco.ventana->TickTimer1();
         QCOMPARE(banco.c().lblEstado->text(), Q(textos::UbiqueLosBarcos));
-        banco.c().menus.mnuReiniciar->trigger();
-        QVERIFY(banco.c().lblEstado->text().isEmpty());
         QVERIFY(banco.c().Timer1->isActive());
+        const Arranques arranques(*banco.c().Timer1);
+        int arranquesConLaCaja = -1;
+        banco.cajas->alMostrar = [&](const Aviso&) { arranquesConLaCaja = arranques.veces; };
+
+        banco.c().menus.mnuReiniciar->trigger();
+
+        QVERIFY2(arranques.veces > arranquesConLaCaja, "Timer1 vuelve a cero al cerrar la caja");
+        QVERIFY(banco.c().Timer1->isActive());
+        QVERIFY(banco.c().lblEstado->text().isEmpty());
         banco.ventana->TickTimer1();
         QCOMPARE(banco.c().lblEstado->text(), Q(textos::UbiqueLosBarcos));
     }
@@ -241,7 +210,7 @@ private slots:
         banco.cajas->alMostrar = [&](const Aviso&) { banco.ventana->TickTimer1(); };
         banco.c().menus.mnuReiniciar->trigger();
         banco.cajas->alMostrar = nullptr;
-        VerificarColocacionNueva(banco);
+        ZEFRONA_PASO(VerificarColocacionNueva(banco));
         QCOMPARE(int(banco.estado().BarcosPuestos), 0);
         // La partida sigue: cinco barcos y el tic pone la flota de la computadora.
         banco.EmpezarCombate();

@@ -1,10 +1,10 @@
 // La ventana recién abierta: su marco, el lugar de cada control, sus textos, colores y estados.
 #include "Banco.h"
 #include "game/Textos.h"
-#include "ui/ventana/Colores.h"
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 
 using namespace zefrona;
@@ -145,14 +145,41 @@ private slots:
                 QVERIFY(celda->alignment() & Qt::AlignLeft);
             }
         }
-        // Los dos colores del sistema se leen de la paleta; las marcas son fijas.
-        const QPalette paleta = banco.c().Label1[0]->palette();
-        using ui::ventana::ColorDeFondo;
-        QCOMPARE(ColorDeFondo(Fondo::CaraBoton, paleta), paleta.color(QPalette::Button));
-        QCOMPARE(ColorDeFondo(Fondo::Menu, paleta),
-                 QApplication::palette("QMenuBar").color(QPalette::Window));
-        QCOMPARE(ColorDeFondo(Fondo::Rojo, paleta), QColor(255, 0, 0));
-        QCOMPARE(ColorDeFondo(Fondo::Azul, paleta), QColor(0, 0, 255));
+    }
+
+    // Lo que se ve en la pantalla: la cara de botón y el color de los menús salen de los colores
+    // del sistema (aquí unos que no usa nadie más), las marcas de tiro son fijas.
+    void CadaFondoSePintaConSuColor() {
+        const QPalette original = QApplication::palette();
+        const QPalette originalMenu = QApplication::palette("QMenuBar");
+        const QColor caraDeBoton(10, 200, 30);
+        const QColor menu(200, 10, 150);
+        QPalette sistema = original;
+        sistema.setColor(QPalette::Button, caraDeBoton);
+        QApplication::setPalette(sistema);
+        QPalette sistemaMenu = originalMenu;
+        sistemaMenu.setColor(QPalette::Window, menu);
+        QApplication::setPalette(sistemaMenu, "QMenuBar");
+        const auto restaurar = qScopeGuard([&] {
+            QApplication::setPalette(original);
+            QApplication::setPalette(originalMenu, "QMenuBar");
+        });
+
+        Banco banco;
+        Celda* celda = banco.c().Label1[44];
+        // El centro de la celda, lejos del borde y sin texto.
+        const auto pintado = [celda] {
+            return celda->grab().toImage().pixelColor(celda->rect().center());
+        };
+        QCOMPARE(pintado(), caraDeBoton);
+        const std::pair<Fondo, QColor> fondos[] = {{Fondo::Menu, menu},
+                                                   {Fondo::Rojo, QColor(255, 0, 0)},
+                                                   {Fondo::Azul, QColor(0, 0, 255)},
+                                                   {Fondo::CaraBoton, caraDeBoton}};
+        for (const auto& [fondo, color] : fondos) {
+            celda->PonerFondo(fondo);
+            QCOMPARE(pintado(), color);
+        }
     }
 
     void ColoresYLetrasDelDiseno_data() {

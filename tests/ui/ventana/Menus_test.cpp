@@ -12,9 +12,10 @@ using namespace zefrona::prueba;
 
 namespace {
 
-void Activar(Form1& ventana) {
+// Los pasos responden si salieron bien: la prueba los verifica y se detiene en el que falle.
+[[nodiscard]] bool Activar(Form1& ventana) {
     ventana.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&ventana));
+    return QTest::qWaitForWindowActive(&ventana);
 }
 
 int AcercaVisibles(const Form1& ventana) {
@@ -26,11 +27,14 @@ int AcercaVisibles(const Form1& ventana) {
 }
 
 // Elige "Trucos" con un clic en la barra de menús, donde el jugador lo ve.
-void ClicEnTrucos(Banco& banco) {
+[[nodiscard]] bool ClicEnTrucos(Banco& banco) {
     QMenuBar* barra = banco.ventana->menuBar();
     const QRect lugar = barra->actionGeometry(banco.c().menus.mnuCheats);
-    QVERIFY(lugar.isValid());
+    if (!lugar.isValid()) {
+        return false;
+    }
     QTest::mouseClick(barra, Qt::LeftButton, {}, lugar.center());
+    return true;
 }
 
 } // namespace
@@ -55,7 +59,7 @@ private slots:
         QFETCH(int, paginas);
         QFETCH(QString, primerTitulo);
         Banco banco;
-        Activar(*banco.ventana);
+        QVERIFY(Activar(*banco.ventana));
         const VistaJuego antes = banco.ventana->Juego().Vista();
         // Desde cualquier control de la ventana.
         QTest::keyClick(banco.c().Label1[40], Qt::Key(tecla));
@@ -79,13 +83,13 @@ private slots:
 
     void F12AbreUnSoloCuadroAcerca() {
         Banco banco;
-        Activar(*banco.ventana);
+        QVERIFY(Activar(*banco.ventana));
         QCOMPARE(AcercaVisibles(*banco.ventana), 0);
         QTest::keyClick(banco.c().Label2[5], Qt::Key_F12);
         QCOMPARE(AcercaVisibles(*banco.ventana), 1);
         auto* cuadro = banco.ventana->findChild<ui::frmAbout*>();
         QVERIFY(!cuadro->isModal());
-        Activar(*banco.ventana);
+        QVERIFY(Activar(*banco.ventana));
         QTest::keyClick(banco.c().Label2[5], Qt::Key_F12);
         banco.c().menus.mnuAcerca->trigger();
         QCOMPARE(AcercaVisibles(*banco.ventana), 1);
@@ -103,7 +107,7 @@ private slots:
         QCOMPARE(banco.ventana->menuBar()->actions().last(), banco.c().menus.mnuCheats);
         QVERIFY(banco.c().Text1->isHidden());
 
-        ClicEnTrucos(banco);
+        QVERIFY(ClicEnTrucos(banco));
         QVERIFY(banco.c().Text1->isVisible());
         QVERIFY(banco.c().Command1->isVisible());
 
@@ -138,7 +142,7 @@ private slots:
         // Una partida nueva no esconde el menú.
         banco.c().menus.mnuReiniciar->trigger();
         QVERIFY(banco.c().menus.mnuCheats->isVisible());
-        ClicEnTrucos(banco);
+        QVERIFY(ClicEnTrucos(banco));
         QCOMPARE(banco.c().Text1->text(), QString("so calm"));
     }
 

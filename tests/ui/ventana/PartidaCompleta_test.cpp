@@ -1,5 +1,5 @@
 // Partidas enteras jugadas con clics en las celdas y tics de los temporizadores, hasta que gana
-// uno de los dos.
+// uno de los dos: lo que la ventana muestra al final y por el camino.
 #include "Banco.h"
 #include "game/Textos.h"
 
@@ -23,18 +23,12 @@ class PartidaCompleta : public QObject {
 private slots:
     void initTestCase() { PrepararAplicacion(); }
 
-    void GanaElJugador_data() {
-        QTest::addColumn<bool>("verTamano");
-        QTest::newRow("con X") << false;
-        QTest::newRow("con los tamaños") << true;
-    }
-
+    // Qué cajas trae cada tiro y qué texto muestra cada celda lo prueban las reglas; aquí, que
+    // la casilla Check2 llega a las reglas y que las rejillas y los temporizadores muestran el
+    // final.
     void GanaElJugador() {
-        QFETCH(bool, verTamano);
         Banco banco;
-        if (verTamano) {
-            banco.Clic(banco.c().Check2); // antes de que la computadora ponga su flota
-        }
+        banco.Clic(banco.c().Check2); // antes de que la computadora ponga su flota
         banco.EmpezarCombate();
         for (int k : CeldasFlotaMaquina) {
             QCOMPARE(int(banco.estado().TurnoJugador), 7);
@@ -42,24 +36,17 @@ private slots:
             banco.TurnoDeLaMaquina();
         }
         QVERIFY(banco.estado().JuegoTerminado);
-        QCOMPARE(int(banco.estado().AciertosJugador), 15);
-        const auto& avisos = banco.cajas->avisos;
-        QVERIFY(avisos.size() >= 3);
-        QCOMPARE(Q(avisos[avisos.size() - 3].Texto), Q(textos::LeDiste));
-        QCOMPARE(Q(avisos[avisos.size() - 2].Texto), Q(textos::LoHundiste));
-        QCOMPARE(avisos.back(), (Aviso{std::string(textos::HePerdido),
-                                       std::string(textos::TituloHasGanado), Icono::Informacion}));
+        QCOMPARE(Q(banco.cajas->avisos.back().Texto), Q(textos::HePerdido));
         QVERIFY(!banco.c().Timer1->isActive());
         QVERIFY(!banco.c().Timer2->isActive());
         QCOMPARE(CeldasCon(banco.c().Label1, Fondo::Rojo), 15);
         QCOMPARE(CeldasCon(banco.c().Label1, Fondo::Azul), 0);
-        QCOMPARE(banco.c().Label1[1]->text(), verTamano ? QString(" 5") : QString("X"));
-        QCOMPARE(banco.c().Label1[30]->text(), verTamano ? QString("4") : QString("X"));
-        // Cada clic posterior repite el mensaje del ganador, y la computadora no juega más.
-        const std::size_t cajas = avisos.size();
+        QCOMPARE(banco.c().Label1[1]->text(), QString(" 5"));
+        QCOMPARE(banco.c().Label1[30]->text(), QString("4"));
+        // Un clic posterior no devuelve el turno a la computadora.
+        const QStringList antes = banco.Textos(banco.c().Label1);
         banco.ClicMaquina(77);
-        QCOMPARE(avisos.size(), cajas + 1);
-        QCOMPARE(Q(avisos.back().Texto), Q(textos::HePerdido));
+        QCOMPARE(banco.Textos(banco.c().Label1), antes);
         QVERIFY(!banco.c().Timer2->isActive());
     }
 
@@ -86,26 +73,12 @@ private slots:
         QCOMPARE(banco.Textos(banco.c().Label1), antes);
     }
 
-    // Flotas de la computadora al azar y un jugador que tira celda por celda: la partida
-    // termina siempre, y lo que se ve en las rejillas cuadra con las cuentas.
-    void TerminaConCualquierSemilla_data() {
-        QTest::addColumn<quint64>("semilla");
-        QTest::addColumn<bool>("alta");
-        for (quint64 semilla : {1u, 2u, 3u, 42u, 2024u}) {
-            for (bool alta : {false, true}) {
-                const QByteArray nombre = QByteArray::number(semilla) + (alta ? " alta" : " baja");
-                QTest::newRow(nombre.constData()) << semilla << alta;
-            }
-        }
-    }
-
-    void TerminaConCualquierSemilla() {
-        QFETCH(quint64, semilla);
-        QFETCH(bool, alta);
-        Banco banco(semilla);
-        if (alta) {
-            banco.Clic(banco.c().chkDificultad);
-        }
+    // Una flota de la computadora al azar, en difícil, y un jugador que tira celda por celda
+    // hasta que la partida termina: tras cada turno las marcas de las rejillas cuadran con las
+    // cuentas. Que toda partida termine, con cualquier semilla, lo prueban las reglas.
+    void LasRejillasCuadranConLasCuentasHastaElFin() {
+        Banco banco(42);
+        banco.Clic(banco.c().chkDificultad);
         banco.PonerFlota(FlotaJugadorInterior);
         banco.ventana->TickTimer1();
         QVERIFY(!banco.c().Timer1->isActive());
@@ -120,9 +93,6 @@ private slots:
                      k + 1);
         }
         QVERIFY(banco.estado().JuegoTerminado);
-        QVERIFY(banco.estado().AciertosJugador == 15 || banco.estado().AciertosMaquina == 15);
-        const std::string& ultima = banco.cajas->avisos.back().Texto;
-        QVERIFY(ultima == textos::HePerdido || ultima == textos::TeGane);
     }
 };
 

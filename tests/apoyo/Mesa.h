@@ -56,6 +56,10 @@ public:
         partida.TickTimer1();
     }
 
+    void ClicMaquina(int celda) { partida.ClickCeldaMaquina(celda); }
+    void TickTimer2() { partida.TickTimer2(); }
+    void ElegirDificil() { casillas.dificultadAlta = true; }
+
     void TurnoDeLaMaquina() {
         for (int tic = 0; tic < 4 && partida.Vista().Timer2Activo; ++tic) {
             partida.TickTimer2();

@@ -94,10 +94,17 @@ public:
         ventana->TickTimer1();
     }
 
+    void TickTimer2() { ventana->TickTimer2(); }
+    void ElegirDificil() {
+        if (!c().chkDificultad->isChecked()) {
+            Clic(c().chkDificultad);
+        }
+    }
+
     // Los tics de Timer2 mientras late, como máximo los cuatro de un turno.
     void TurnoDeLaMaquina() {
         for (int tic = 0; tic < 4 && c().Timer2->isActive(); ++tic) {
-            ventana->TickTimer2();
+            TickTimer2();
         }
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Dobles de prueba de los puertos del juego: cajas que se anotan en vez de esperar, una bomba
-// que puede correr una acción, casillas fijas y un azar con guion.
+// Dobles de los puertos del juego para todas las pruebas: cajas que se anotan en vez de esperar,
+// una bomba que puede correr una acción, casillas fijas y un azar con guion.
 #include "game/BombaEventos.h"
 #include "game/CajaMensajes.h"
 #include "game/Controles.h"
@@ -14,6 +14,8 @@
 
 namespace zefrona::prueba {
 
+// Anota cada caja en vez de esperar al jugador; alMostrar deja mirar el juego o la pantalla
+// mientras la caja "está abierta".
 class CajaGrabadora final : public CajaMensajes {
 public:
     void Mostrar(const Aviso& aviso) override {
@@ -31,7 +33,7 @@ public:
     }
 
     std::vector<Aviso> avisos;
-    std::function<void(const Aviso&)> alMostrar; // corre mientras la caja "está abierta"
+    std::function<void(const Aviso&)> alMostrar;
 };
 
 class BombaGrabadora final : public BombaEventos {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/CajaMensajes.h"
+// Un disco y un lanzador imaginarios para el arranque de "System Info...".
 #include "ui/acerca/Lanzador.h"
 #include "ui/acerca/PruebaArchivo.h"
 
-#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -42,20 +41,6 @@ public:
 
 private:
     const ArchivosFalsos& disco_;
-};
-
-// Anota cada caja en vez de esperar al jugador; alMostrar deja mirar la pantalla en ese momento.
-class CajaQueAnota final : public CajaMensajes {
-public:
-    void Mostrar(const Aviso& aviso) override {
-        avisos.push_back(aviso);
-        if (alMostrar) {
-            alMostrar();
-        }
-    }
-
-    std::vector<Aviso> avisos;
-    std::function<void()> alMostrar;
 };
 
 } // namespace zefrona::prueba
