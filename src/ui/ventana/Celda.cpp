@@ -2,6 +2,8 @@
 
 #include "Colores.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -44,7 +46,37 @@ Celda::Celda(QWidget* padre) : RotuloPulsable(padre) {
 void Celda::PonerFondo(zefrona::Fondo fondo) {
     if (fondo_ != fondo) {
         fondo_ = fondo;
+        PonerTinta();
         update();
+    }
+}
+
+bool Celda::event(QEvent* evento) {
+    const bool atendido = RotuloPulsable::event(evento);
+    if (evento->type() == QEvent::PaletteChange ||
+        evento->type() == QEvent::ApplicationPaletteChange) {
+        PonerTinta();
+    }
+    return atendido;
+}
+
+// Sobre el rojo y el azul de los tiros, que el juego fija, un texto claro de un tema oscuro se
+// leería peor que el negro del tema claro sobre el rojo; sobre los colores del sistema, el
+// texto es el del tema.
+void Celda::PonerTinta() {
+    if (fondo_ != zefrona::Fondo::Rojo && fondo_ != zefrona::Fondo::Azul) {
+        if (testAttribute(Qt::WA_SetPalette)) {
+            setPalette(QPalette());
+        }
+        return;
+    }
+    const QColor tinta = LadoLegible(ColorDeFondo(fondo_, palette()),
+                                     QApplication::palette().color(QPalette::ButtonText),
+                                     PaletaClara().color(QPalette::ButtonText));
+    if (!testAttribute(Qt::WA_SetPalette) || palette().color(QPalette::ButtonText) != tinta) {
+        QPalette paleta;
+        paleta.setColor(QPalette::ButtonText, tinta);
+        setPalette(paleta);
     }
 }
 

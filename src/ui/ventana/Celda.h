@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+class QEvent;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -32,7 +33,8 @@ private:
 
 // Una celda de una rejilla: un cuadro con borde de un píxel, su texto arriba a la izquierda y un
 // fondo que puede ser un color del sistema o una marca de tiro. Los colores del sistema se
-// buscan al dibujar, así siguen al tema del escritorio.
+// buscan al dibujar, así siguen al tema del escritorio; sobre una marca, el texto del tema vale
+// mientras se lea como el del tema claro.
 class Celda final : public RotuloPulsable {
     Q_OBJECT
 
@@ -43,9 +45,12 @@ public:
     void PonerFondo(zefrona::Fondo fondo);
 
 protected:
+    bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    void PonerTinta();
+
     zefrona::Fondo fondo_ = zefrona::Fondo::CaraBoton;
 };
 

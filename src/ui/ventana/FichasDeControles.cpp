@@ -7,6 +7,7 @@
 #include "ui/comun/PaginaWeb.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
@@ -146,17 +147,80 @@ QWidget* CrearSegunClase(const FichaDeControl& ficha, QWidget& cliente) {
     return nullptr;
 }
 
-QColor ColorDeTinta(const Tinta& tinta, QPalette::ColorRole papel) {
+QColor ColorDeTinta(const Tinta& tinta, QPalette::ColorRole papel, const QPalette& paleta) {
     switch (tinta.origen) {
     case Tinta::Origen::PorDefecto:
-        return QApplication::palette().color(papel);
+        return paleta.color(papel);
     case Tinta::Origen::TextoResaltado:
-        return QApplication::palette().color(QPalette::HighlightedText);
+        return paleta.color(QPalette::HighlightedText);
     case Tinta::Origen::Fija:
         return QColor(tinta.rgb);
     }
-    return QApplication::palette().color(papel);
+    return paleta.color(papel);
 }
+
+// Los colores con que se ve un control: su fondo, su texto y su texto deshabilitado.
+struct ColoresDeControl {
+    QColor fondo;
+    QColor tinta;
+    QColor deshabilitada;
+};
+
+ColoresDeControl ColoresCon(const FichaDeControl& ficha, const QPalette& paleta) {
+    return {ColorDeTinta(ficha.fondo, QPalette::Button, paleta),
+            ColorDeTinta(ficha.tinta, QPalette::ButtonText, paleta),
+            paleta.color(QPalette::Disabled, QPalette::WindowText)};
+}
+
+// Los colores de la ficha con el tema de ahora. Donde la ficha fija un lado del par, el otro
+// es el del tema solo si se lee al menos tan bien como con el tema claro: el gris del texto
+// deshabilitado de un tema oscuro sobre el azul, o su fondo oscuro bajo el rojo oscuro, no.
+ColoresDeControl ColoresLegibles(const FichaDeControl& ficha) {
+    const ColoresDeControl tema = ColoresCon(ficha, QApplication::palette());
+    const ColoresDeControl claro = ColoresCon(ficha, PaletaClara());
+    ColoresDeControl colores = tema;
+    if (ficha.fondo.origen == Tinta::Origen::Fija) {
+        colores.tinta = LadoLegible(tema.fondo, tema.tinta, claro.tinta);
+        colores.deshabilitada = LadoLegible(tema.fondo, tema.deshabilitada, claro.deshabilitada);
+    } else if (ficha.tinta.origen == Tinta::Origen::Fija) {
+        colores.fondo = LadoLegible(tema.tinta, tema.fondo, claro.fondo);
+    }
+    return colores;
+}
+
+// Los rótulos pintan su fondo con Window y su texto con WindowText, igual que las casillas y las
+// opciones.
+void PonerColores(const FichaDeControl& ficha, QWidget& control) {
+    const ColoresDeControl colores = ColoresLegibles(ficha);
+    QPalette paleta;
+    paleta.setColor(QPalette::Window, colores.fondo);
+    paleta.setColor(QPalette::WindowText, colores.tinta);
+    paleta.setColor(QPalette::Disabled, QPalette::WindowText, colores.deshabilitada);
+    control.setPalette(paleta);
+}
+
+// Cuando el tema del escritorio cambia con la ventana abierta, los colores del control se
+// vuelven a elegir con la paleta nueva. Poner los mismos no vuelve a avisar: no hay vuelta sin
+// fin.
+class ColoresQueSiguenAlTema final : public QObject {
+public:
+    ColoresQueSiguenAlTema(const FichaDeControl& ficha, QWidget& control)
+        : QObject(&control), ficha_(ficha) {
+        control.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::PaletteChange ||
+            evento->type() == QEvent::ApplicationPaletteChange) {
+            PonerColores(ficha_, static_cast<QWidget&>(*objeto));
+        }
+        return false;
+    }
+
+private:
+    FichaDeControl ficha_;
+};
 
 } // namespace
 
@@ -175,29 +239,16 @@ QWidget* CrearControl(const FichaDeControl& ficha, QWidget& cliente) {
         letra.setItalic(ficha.letra.cursiva);
         control->setFont(letra);
     }
-    PonerColores(ficha, *control);
+    if (ficha.fondo.origen != Tinta::Origen::PorDefecto ||
+        ficha.tinta.origen != Tinta::Origen::PorDefecto) {
+        PonerColores(ficha, *control);
+        new ColoresQueSiguenAlTema(ficha, *control);
+        // Los botones se rellenan por omisión con el color de botón; aquí, con el de la ficha.
+        control->setBackgroundRole(QPalette::Window);
+        control->setAutoFillBackground(true);
+    }
     control->setVisible(ficha.visible);
     return control;
-}
-
-void PonerColores(const FichaDeControl& ficha, QWidget& control) {
-    if (ficha.fondo.origen == Tinta::Origen::PorDefecto &&
-        ficha.tinta.origen == Tinta::Origen::PorDefecto) {
-        return;
-    }
-    // Los rótulos pintan su fondo con Window y su texto con WindowText, igual que las casillas y
-    // las opciones. Deshabilitado, el texto toma el gris del sistema.
-    QPalette paleta = control.palette();
-    const QColor fondo = ColorDeTinta(ficha.fondo, QPalette::Button);
-    const QColor tinta = ColorDeTinta(ficha.tinta, QPalette::ButtonText);
-    paleta.setColor(QPalette::Window, fondo);
-    for (auto grupo : {QPalette::Active, QPalette::Inactive}) {
-        paleta.setColor(grupo, QPalette::WindowText, tinta);
-    }
-    control.setPalette(paleta);
-    // Los botones se rellenan por omisión con el color de botón; aquí, con el de la ficha.
-    control.setBackgroundRole(QPalette::Window);
-    control.setAutoFillBackground(true);
 }
 
 } // namespace zefrona::ui::ventana

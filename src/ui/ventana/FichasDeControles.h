@@ -53,10 +53,8 @@ struct FichaDeControl {
 // que se crean.
 const std::vector<FichaDeControl>& FichasDeControles();
 
-// Crea el control de una ficha dentro del área cliente, con su nombre de objeto.
+// Crea el control de una ficha dentro del área cliente, con su nombre de objeto y los colores
+// de la ficha, que se vuelven a poner cada vez que cambia la paleta del sistema.
 QWidget* CrearControl(const FichaDeControl& ficha, QWidget& cliente);
-
-// Pone a un control los colores de su ficha. Se vuelve a llamar si cambia la paleta del sistema.
-void PonerColores(const FichaDeControl& ficha, QWidget& control);
 
 } // namespace zefrona::ui::ventana
