@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 using namespace zefrona;
@@ -212,6 +213,13 @@ Tabla MedirVentana(const QPalette& alAbrir, const QPalette* cambio = nullptr) {
     return tabla;
 }
 
+std::size_t IndiceDe(const char* texto) {
+    const auto fila = std::find_if(std::begin(Filas), std::end(Filas), [&](const Fila& f) {
+        return std::string_view(f.texto) == texto;
+    });
+    return static_cast<std::size_t>(fila - std::begin(Filas));
+}
+
 QString Color(QRgb rgb) {
     return QColor(rgb).name();
 }
@@ -305,6 +313,19 @@ private slots:
                 break;
             }
             }
+        }
+        // Lo deshabilitado se sigue viendo apagado al lado de lo habilitado.
+        for (auto [habilitadas, deshabilitadas] :
+             {std::pair{"casillas habilitadas", "casillas deshabilitadas"},
+              std::pair{"\"Barco n\" habilitadas", "\"Barco n\" deshabilitadas"}}) {
+            const Medida& una = tabla[IndiceDe(habilitadas)];
+            const Medida& otra = tabla[IndiceDe(deshabilitadas)];
+            QVERIFY2(otra.contraste < 0.8 * una.contraste,
+                     qPrintable(QString("%1 %2, %3 %4")
+                                    .arg(habilitadas)
+                                    .arg(una.contraste, 0, 'f', 2)
+                                    .arg(deshabilitadas)
+                                    .arg(otra.contraste, 0, 'f', 2)));
         }
     }
 
