@@ -11,7 +11,7 @@ set -euo pipefail
 programa="$(realpath "$1")"
 
 if [ "$(id -u)" -eq 0 ]; then
-    exec setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env \
+    exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
         bash "$(realpath "$0")" "$programa"
 fi
 
@@ -104,6 +104,26 @@ esperar 200 presentacion
 echo "presentación a la vista"
 esperar 200 solo_con_foco 'Zefrona 1.6'
 echo "ventana \"Zefrona 1.6\" con el foco"
+
+# El lugar de cada ventana lo elige sway; el tamaño es el del juego, sin que nada dependa de dónde
+# quedó la ventana.
+tamano() {
+    swaymsg -t get_tree | jq -r --arg titulo "$1" '.. | objects
+        | select(.app_id? == "example.zefrona.Zefrona" and .name == $titulo)
+        | "\(.window_rect.width)x\(.window_rect.height)"'
+}
+medida="$(tamano 'Zefrona 1.6')"
+[ "$medida" = 710x656 ] || { echo "la ventana del juego mide $medida, no 710x656"; exit 1; }
+
+# El cuadro "Acerca del autor" no es modal: abre con F12 donde sway quiera, con su tamaño, y
+# Escape lo cierra.
+wtype -k F12
+esperar 100 con_foco 'Acerca del autor'
+medida="$(tamano 'Acerca del autor')"
+[ "$medida" = 382x237 ] || { echo "\"Acerca del autor\" mide $medida, no 382x237"; exit 1; }
+echo "\"Acerca del autor\" con el foco, de 382x237"
+wtype -k Escape
+esperar 100 solo_con_foco 'Zefrona 1.6'
 
 wtype -k F1
 for pagina in 1 2 3 4 5 6; do
