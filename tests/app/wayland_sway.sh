@@ -18,10 +18,11 @@ fi
 carpeta="$(mktemp -d)"
 chmod 700 "$carpeta"
 pids=()
+# Del último al primero: el programa, después el compositor y al final lo que lo sostiene.
 terminar() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
     done
     wait 2>/dev/null || true
     rm -rf "$carpeta"
