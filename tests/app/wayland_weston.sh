@@ -61,6 +61,13 @@ listo() { [ -S "$carpeta/$enchufe" ] && [ -n "$(ventana_x)" ]; }
 esperar 100 listo
 xdotool windowfocus --sync "$(ventana_x)"
 
+# Compilado con los sanitizers, AddressSanitizer y UndefinedBehaviorSanitizer siguen mirando
+# cada acceso, pero aquí no se buscan fugas: al salir, el rastreador de LeakSanitizer cae a veces
+# (señal 11) en el proceso con el complemento Wayland de Qt 6.4, que además no libera sus objetos
+# de protocolo ni sus pedidos de activación. Las fugas del juego las busca ventana_real, bajo X.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
 WAYLAND_DISPLAY="$enchufe" QT_QPA_PLATFORM=wayland "$programa" 2>"$carpeta/stderr" &
 juego=$!
 pids+=("$juego")
@@ -137,7 +144,7 @@ done
 terminado || { echo "F4 no terminó el programa"; exit 1; }
 estado=0
 wait "$juego" || estado=$?
-[ "$estado" -eq 0 ] || { echo "el programa terminó con $estado"; exit 1; }
+[ "$estado" -eq 0 ] || { echo "el programa terminó con $estado:"; cat "$carpeta/stderr"; exit 1; }
 echo "F4 terminó el programa"
 if [ -s "$carpeta/stderr" ]; then
     echo "el programa escribió en stderr:"
