@@ -6,13 +6,21 @@
 # programa, que no escribe nada en stderr.
 #
 # Todo lo que se espera se mira en sway: qué ventanas hay y cuál tiene el foco (swaymsg). sway no
-# corre como root: siendo root, la prueba se corre otra vez como "nobody".
+# corre como root: siendo root, la prueba se corre otra vez como "nobody", con una copia del
+# programa y de la prueba que ese usuario pueda leer esté donde esté la compilación.
 set -euo pipefail
-programa="$(realpath "$1")"
+programa="$1"
 
 if [ "$(id -u)" -eq 0 ]; then
-    exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        bash "$(realpath "$0")" "$programa"
+    copia="$(mktemp -d)"
+    chmod 755 "$copia"
+    cp "$programa" "$copia/zefrona"
+    cp "$0" "$copia/prueba.sh"
+    estado=0
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        bash "$copia/prueba.sh" "$copia/zefrona" || estado=$?
+    rm -rf "$copia"
+    exit "$estado"
 fi
 
 carpeta="$(mktemp -d)"
