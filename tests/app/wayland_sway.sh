@@ -38,8 +38,8 @@ terminar() {
 trap terminar EXIT
 
 # Un escritorio propio: carpeta de ejecución privada, sin XWayland, una sola salida sin pantalla.
-# sway atiende los pedidos de activación de las ventanas a la vista, como lo configura mucha
-# gente: así, un pedido que llega tarde puede quitarle el teclado a la caja recién abierta.
+# Con este ajuste sway da el teclado a la ventana a la vista que pide activarse (sin él, solo la
+# marca como urgente): así, un pedido que llega tarde le quita el teclado a la caja recién abierta.
 export HOME="$carpeta" XDG_RUNTIME_DIR="$carpeta"
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
 printf '%s\n' 'xwayland disable' 'focus_on_window_activation smart' \
