@@ -1,5 +1,7 @@
 #include "CajaQt.h"
 
+#include "TecladoModal.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -37,6 +39,7 @@ void CajaQt::Mostrar(const Aviso& aviso) {
         caja.setWindowTitle(QString::fromStdString(*aviso.Titulo));
     }
     caja.setEscapeButton(QMessageBox::Ok);
+    RetenerTeclado(caja);
     caja.exec();
 }
 
