@@ -92,4 +92,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-wine, \
 fonts-comic-neue, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Dos paquetes del mismo código son iguales byte a byte: cpack fecha cada archivo con
+# SOURCE_DATE_EPOCH, que PaqueteReproducible.cmake toma del último commit si no viene dada, y
+# PaqueteArDeterminista.cmake le quita al ar de afuera lo que depende de la umask.
+set(CPACK_ZEFRONA_FUENTE "${PROJECT_SOURCE_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/PaqueteReproducible.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/PaqueteArDeterminista.cmake")
 include(CPack)
