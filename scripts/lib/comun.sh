@@ -2,15 +2,19 @@
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-# Instala con apt-get los paquetes de scripts/paquetes.txt que falten. Si ya están todos, no
-# toca nada. Sin ser root, usa sudo. Nunca pregunta.
+# Instala con apt-get los paquetes que falten de las listas dadas: "juego" (paquetes-juego.txt,
+# lo que piden compilar y jugar) y "pruebas" (paquetes-pruebas.txt, lo que las pruebas piden
+# además). Si ya están todos, no toca nada. Sin ser root, usa sudo. Nunca pregunta.
 instalar_paquetes() {
-    local faltan=() paquete
+    local faltan=() paquete lista listas=()
+    for lista in "$@"; do
+        listas+=("$raiz/scripts/paquetes-$lista.txt")
+    done
     while read -r paquete; do
         if ! dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q 'install ok installed'; then
             faltan+=("$paquete")
         fi
-    done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$raiz/scripts/paquetes.txt" | tr -d ' \t')
+    done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "${listas[@]}" | tr -d ' \t')
     [ ${#faltan[@]} -eq 0 ] && return 0
 
     echo "Instalando: ${faltan[*]}"

@@ -1,0 +1,19 @@
+# Dos compilaciones del mismo código en carpetas distintas, a horas distintas, dan el mismo
+# ejecutable byte a byte, y por lo tanto el mismo paquete.
+
+# Las rutas de las carpetas no entran en la información de depuración ni en __FILE__. Sin esto
+# cambiaría también el ejecutable ya despojado de la depuración: su build-id sale de todo el
+# archivo enlazado, depuración incluida.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" compilacion_adentro)
+if(NOT compilacion_adentro)
+    add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+endif()
+
+# rcc guarda en los recursos la hora de cada archivo, que en un clon nuevo es la de la copia. El
+# formato 1 no la guarda; el juego no la lee.
+set(CMAKE_AUTORCC_OPTIONS --format-version 1)
+
+# Las carpetas que crea la instalación no dependen de la umask de quien instala.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
