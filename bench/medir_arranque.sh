@@ -69,11 +69,13 @@ cpu_ms() {
 campo_kb() { awk -v c="$2:" '$1 == c { print $2 }' "/proc/$1/status"; }
 
 # Corre un programa hasta su ventana principal y deja en la salida una línea con: ms hasta la
-# primera ventana, ms de la primera a la principal, kB de memoria tras el reposo, kB pico y ms
-# de procesador en el reposo.
+# primera ventana, ms de la primera a la principal, ms entre el retiro de la primera y la
+# aparición de la principal (el hueco sin ventanas; 0 si no hubo otra antes), kB de memoria tras
+# el reposo, kB pico y ms de procesador en el reposo.
 correr() {
     local programa="$1" titulo="$2"
-    local palabra pid ms pid_ventana nombre primera= principal= vigia_pid entrada
+    local palabra pid ms campo ventana nombre primera= ventana_primera= retiro= principal=
+    local vigia_pid entrada
     rm -f "$temporal/avisos"
     mkfifo "$temporal/avisos"
     "$vigia" "$programa" >"$temporal/avisos" 2>>"$temporal/programas.log" &
@@ -81,17 +83,22 @@ correr() {
     exec {entrada}<"$temporal/avisos"
     read -r -t 10 -u "$entrada" palabra pid
     [ "$palabra" = inicio ] || { echo "El vigía no arrancó $programa" >&2; exit 1; }
+    # mapa MS PID VENTANA TITULO | desmapa MS VENTANA | fin ESTADO
     while [ -z "$principal" ]; do
-        if ! read -r -t 30 -u "$entrada" palabra ms pid_ventana nombre; then
+        if ! read -r -t 30 -u "$entrada" palabra ms campo ventana nombre; then
             echo "$programa no mostró \"$titulo\"" >&2
             kill "$pid" 2>/dev/null
             exit 1
         fi
         [ "$palabra" = fin ] && { echo "$programa terminó antes de tiempo" >&2; exit 1; }
-        [ "$palabra" = mapa ] && [ "$pid_ventana" = "$pid" ] || continue
-        [ -z "$primera" ] && primera="$ms"
+        if [ "$palabra" = desmapa ] && [ "$campo" = "$ventana_primera" ] && [ -z "$retiro" ]; then
+            retiro="$ms"
+        fi
+        [ "$palabra" = mapa ] && [ "$campo" = "$pid" ] || continue
+        [ -z "$primera" ] && { primera="$ms"; ventana_primera="$ventana"; }
         [ "$nombre" = "$titulo" ] && principal="$ms"
     done
+    [ -n "$retiro" ] || retiro="$principal"
     sleep "$reposo_memoria"
     local residente antes despues pico
     residente="$(campo_kb "$pid" VmRSS)"
@@ -105,24 +112,26 @@ correr() {
     done
     exec {entrada}<&-
     wait "$vigia_pid" || true
-    awk -v p="$primera" -v q="$principal" -v r="$residente" -v h="$pico" -v c="$((despues - antes))" \
-        'BEGIN { printf "%.1f %.1f %d %d %d\n", p, q - p, r, h, c }'
+    awk -v p="$primera" -v q="$principal" -v d="$retiro" -v r="$residente" -v h="$pico" \
+        -v c="$((despues - antes))" \
+        'BEGIN { printf "%.1f %.1f %.1f %d %d %d\n", p, q - p, q - d, r, h, c }'
 }
 
 echo "Display $DISPLAY, $pares pares (juego, piso) y uno de calentamiento."
 correr "$juego" "$titulo_juego" >/dev/null
 correr "$piso" "$titulo_piso" >/dev/null
 
-echo "Por par: ms hasta la primera ventana, ms de la presentación a la ventana principal (solo el"
-echo "juego), kB residentes tras 5 s, kB pico y ms de procesador en 10 s de reposo."
-printf '%-4s | %-46s | %-34s\n' par juego piso
+echo "Por par: ms hasta la primera ventana, ms de la presentación a la ventana principal y ms"
+echo "del retiro de la presentación a la ventana principal (solo el juego), kB residentes tras"
+echo "5 s, kB pico y ms de procesador en 10 s de reposo."
+printf '%-4s | %-57s | %-34s\n' par juego piso
 for i in $(seq "$pares"); do
     correr "$juego" "$titulo_juego" >>"$temporal/juego"
     correr "$piso" "$titulo_piso" >>"$temporal/piso"
-    read -r ja jp jr jh jc < <(tail -n 1 "$temporal/juego")
-    read -r pa _ pr ph pc < <(tail -n 1 "$temporal/piso")
-    printf '%-4s | %8s ms %7s ms %6s %6s kB %3s ms | %8s ms %6s %6s kB %3s ms\n' \
-        "$i" "$ja" "$jp" "$jr" "$jh" "$jc" "$pa" "$pr" "$ph" "$pc"
+    read -r ja jp jd jr jh jc < <(tail -n 1 "$temporal/juego")
+    read -r pa _ _ pr ph pc < <(tail -n 1 "$temporal/piso")
+    printf '%-4s | %8s ms %7s ms %5s ms %6s %6s kB %3s ms | %8s ms %6s %6s kB %3s ms\n' \
+        "$i" "$ja" "$jp" "$jd" "$jr" "$jh" "$jc" "$pa" "$pr" "$ph" "$pc"
 done
 
 # Medianas de cada columna y de los cocientes juego/piso de cada par; un cociente con piso 0 no
@@ -135,28 +144,33 @@ function mediana(v, n,   i, j, t) {
 }
 {
     n++
-    # juego: $1 arranque, $2 presentación, $3 rss5, $4 pico, $5 cpu; piso: $6, $7, $8, $9, $10
-    ja[n] = $1; jp[n] = $2; jr[n] = $3; jh[n] = $4; jc[n] = $5
-    pa[n] = $6; pr[n] = $8; ph[n] = $9; pc[n] = $10
-    ca[n] = $1 / $6; cr[n] = $3 / $8; ch[n] = $4 / $9
-    if ($10 > 0) cc[++nc] = $5 / $10
+    # juego: $1 arranque, $2 presentación, $3 hueco, $4 rss5, $5 pico, $6 cpu; piso: $7 a $12
+    ja[n] = $1; jp[n] = $2; jd[n] = $3; jr[n] = $4; jh[n] = $5; jc[n] = $6
+    pa[n] = $7; pr[n] = $10; ph[n] = $11; pc[n] = $12
+    ca[n] = $1 / $7; cr[n] = $4 / $10; ch[n] = $5 / $11
+    if ($12 > 0) cc[++nc] = $6 / $12
     if (n == 1 || $2 < pmin) pmin = $2
     if (n == 1 || $2 > pmax) pmax = $2
+    if (n == 1 || $3 < dmin) dmin = $3
+    if (n == 1 || $3 > dmax) dmax = $3
 }
 END {
     print ""
     printf "%10s %10s %10s  %s\n", "juego", "piso", "juego/piso", "medianas"
     printf "%10.1f %10.1f %10.3f  %s\n", mediana(ja, n), mediana(pa, n), mediana(ca, n), "arranque hasta la primera ventana (ms)"
     printf "%10.1f %10s %10s  %s\n", mediana(jp, n), "-", "-", "presentación hasta la ventana principal (ms)"
+    printf "%10.1f %10s %10s  %s\n", mediana(jd, n), "-", "-", "retiro de la presentación hasta la ventana principal (ms)"
     printf "%10d %10d %10.3f  %s\n", mediana(jr, n), mediana(pr, n), mediana(cr, n), "memoria tras 5 s, VmRSS (kB)"
     printf "%10d %10d %10.3f  %s\n", mediana(jh, n), mediana(ph, n), mediana(ch, n), "memoria pico, VmHWM (kB)"
     printf "%10d %10d %10s  %s\n", mediana(jc, n), mediana(pc, n), nc ? sprintf("%.3f", mediana(cc, nc)) : "-", "procesador en 10 s de reposo (ms)"
     printf "presentación: mínima %.1f ms, máxima %.1f ms\n", pmin, pmax
+    printf "retiro a ventana principal: mínimo %.1f ms, máximo %.1f ms\n", dmin, dmax
 
     print ""
     fallas = 0
     fallas += meta("arranque <= 1,15 × piso", mediana(ca, n) <= 1.15)
     fallas += meta("presentación 1500 ± 30 ms", mediana(jp, n) >= 1470 && mediana(jp, n) <= 1530)
+    fallas += meta("ventana principal <= 5 ms tras el retiro de la presentación", mediana(jd, n) <= 5)
     fallas += meta("memoria pico <= 1,25 × piso", mediana(ch, n) <= 1.25)
     fallas += meta("procesador en reposo <= 50 ms", mediana(jc, n) <= 50)
     exit (fallas > 0)

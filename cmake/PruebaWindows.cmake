@@ -1,6 +1,6 @@
-# La prueba del registro de Windows: se compila con MinGW-w64 como un proyecto aparte
-# (tests/ui/acerca/windows) y corre bajo Wine, en un prefijo propio dentro de la carpeta de
-# compilación. Lleva la etiqueta "windows": ctest -L windows la corre sola, -LE windows la deja
+# La prueba del registro y de los archivos de Windows: se compila con MinGW-w64 como un proyecto
+# aparte (tests/ui/acerca/windows) y corre bajo Wine, en un prefijo propio dentro de la carpeta
+# de compilación. Lleva la etiqueta "windows": ctest -L windows la corre sola, -LE windows la deja
 # fuera (por ejemplo, en una compilación con sanitizers).
 option(ZEFRONA_PRUEBA_WINDOWS "Compilar y correr bajo Wine la prueba del registro de Windows" ON)
 

@@ -7,8 +7,12 @@
 // una línea por suceso:
 //
 //   inicio PID
-//   mapa MILISEGUNDOS PID_DE_LA_VENTANA TITULO
+//   mapa MILISEGUNDOS PID_DE_LA_VENTANA VENTANA TITULO
+//   desmapa MILISEGUNDOS VENTANA
 //   fin ESTADO
+//
+// VENTANA es el número X de la ventana, en decimal: con él se sabe cuándo se retira una ventana
+// que se vio aparecer (al retirarse puede que ya no tenga título que leer).
 //
 // Los milisegundos se cuentan con el reloj monótono desde justo antes de crear el proceso.
 // Las ventanas sin gestor que se mapean solas (menús desplegados, ayudas emergentes) se omiten.
@@ -124,13 +128,19 @@ int main(int argc, char* argv[]) {
     for (;;) {
         while (xcb_generic_event_t* evento = xcb_poll_for_event(conexion)) {
             const double cuando = Milisegundos() - inicio;
-            if ((evento->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const auto tipo = evento->response_type & 0x7f;
+            if (tipo == XCB_MAP_NOTIFY) {
                 const auto* mapa = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
                 if (!mapa->override_redirect) {
-                    std::printf("mapa %.3f %ld %s\n", cuando, PidDe(conexion, atomos, mapa->window),
+                    std::printf("mapa %.3f %ld %u %s\n", cuando,
+                                PidDe(conexion, atomos, mapa->window), mapa->window,
                                 TituloDe(conexion, atomos, mapa->window).c_str());
                     std::fflush(stdout);
                 }
+            } else if (tipo == XCB_UNMAP_NOTIFY) {
+                const auto* retiro = reinterpret_cast<const xcb_unmap_notify_event_t*>(evento);
+                std::printf("desmapa %.3f %u\n", cuando, retiro->window);
+                std::fflush(stdout);
             }
             std::free(evento);
         }

@@ -22,14 +22,19 @@ int main(int argc, char* argv[]) {
     zefrona::ui::RegistrarSustitutosDePresentacion();
 
     std::unique_ptr<zefrona::ui::Form1> juego;
-    zefrona::app::Main([&juego] {
-        // Las letras del juego, ya con la presentación en pantalla.
-        zefrona::ui::RegistrarSustitutosDeFuentes();
-        juego = std::make_unique<zefrona::ui::Form1>();
-        // La presentación no lleva icono: decodificarlo antes la haría aparecer más tarde. Las
-        // demás ventanas comparten el que la del juego ya decodificó.
-        QApplication::setWindowIcon(juego->windowIcon());
-        juego->show();
+    zefrona::app::Main({
+        .preparar =
+            [&juego] {
+                // Las letras del juego, ya con la presentación en pantalla.
+                zefrona::ui::RegistrarSustitutosDeFuentes();
+                // Construida pero sin cargar: su carga (la semilla, Timer1) corre al mostrarla.
+                juego = std::make_unique<zefrona::ui::Form1>();
+                // La presentación no lleva icono: decodificarlo antes la haría aparecer más
+                // tarde. Las demás ventanas comparten el que la del juego ya decodificó.
+                QApplication::setWindowIcon(juego->windowIcon());
+                juego->Preparar();
+            },
+        .abrir = [&juego] { juego->show(); },
     });
     // Una tecla en la presentación termina el programa sin abrir el juego.
     if (!zefrona::app::HayVentanaAbierta()) {

@@ -1,4 +1,5 @@
-// Main de punta a punta: la presentación modal, y después el juego o nada.
+// Main de punta a punta: la presentación modal, el juego construido detrás de ella y después el
+// juego a la vista o nada.
 #include "app/Module1.h"
 #include "app/frmSplash.h"
 #include "ui/comun/Recursos.h"
@@ -14,11 +15,15 @@ using zefrona::app::frmSplash;
 
 namespace {
 
+frmSplash* PresentacionModal() {
+    return qobject_cast<frmSplash*>(QApplication::activeModalWidget());
+}
+
 // Corre accion sobre la presentación en cuanto Main la muestra y espera. Si no aparece, cierra
 // lo que haya para que Main vuelva y la prueba falle en vez de colgarse.
 void AlAparecerLaPresentacion(std::function<void(frmSplash&)> accion, bool& aparecio) {
     QTimer::singleShot(0, [accion = std::move(accion), &aparecio] {
-        auto* presentacion = qobject_cast<frmSplash*>(QApplication::activeModalWidget());
+        frmSplash* presentacion = PresentacionModal();
         aparecio = presentacion != nullptr;
         if (presentacion) {
             accion(*presentacion);
@@ -28,6 +33,22 @@ void AlAparecerLaPresentacion(std::function<void(frmSplash&)> accion, bool& apar
     });
 }
 
+// Cuenta las veces que se pintó alguna presentación.
+class CuentaPinturas final : public QObject {
+public:
+    CuentaPinturas() { qApp->installEventFilter(this); }
+    ~CuentaPinturas() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && qobject_cast<frmSplash*>(objeto)) {
+            ++pinturas;
+        }
+        return false;
+    }
+
+    int pinturas = 0;
+};
+
 } // namespace
 
 class PruebaMain : public QObject {
@@ -36,36 +57,91 @@ class PruebaMain : public QObject {
 private slots:
     void initTestCase() { zefrona::ui::CargarRecursos(); }
 
-    void ElTicAbreElJuegoSinVentanaModalEncima() {
+    // El juego se construye detrás de la presentación ya pintada, una vez, y al tic solo se
+    // muestra: ni antes de que la presentación se vea, ni al tic.
+    void ElJuegoSeConstruyeConLaPresentacionPintada() {
+        CuentaPinturas cuenta;
         std::unique_ptr<QWidget> juego;
+        int preparadas = 0;
+        int pinturasAlPreparar = 0;
+        bool presentacionAlPreparar = false;
+        bool preparadoAlAbrir = false;
         bool modalAlAbrir = true;
-        bool aparecio = false;
-        AlAparecerLaPresentacion([](frmSplash& p) { p.TickTimer1(); }, aparecio);
 
-        zefrona::app::Main([&] {
-            modalAlAbrir = QApplication::activeModalWidget() != nullptr;
-            juego = std::make_unique<QWidget>();
-            juego->show();
+        zefrona::app::Main({
+            .preparar =
+                [&] {
+                    ++preparadas;
+                    pinturasAlPreparar = cuenta.pinturas;
+                    frmSplash* presentacion = PresentacionModal();
+                    presentacionAlPreparar = presentacion && presentacion->isVisible();
+                    juego = std::make_unique<QWidget>();
+                    // El tic, sin esperar el segundo y medio.
+                    if (presentacion) {
+                        QTimer::singleShot(0, presentacion, &frmSplash::TickTimer1);
+                    }
+                },
+            .abrir =
+                [&] {
+                    preparadoAlAbrir = juego != nullptr;
+                    modalAlAbrir = QApplication::activeModalWidget() != nullptr;
+                    juego->show();
+                },
         });
 
-        QVERIFY(aparecio);
-        QVERIFY(juego);
+        QCOMPARE(preparadas, 1);
+        QVERIFY2(presentacionAlPreparar, "el juego se construye con la presentación a la vista");
+        QVERIFY2(pinturasAlPreparar > 0, "y ya pintada");
+        QVERIFY(preparadoAlAbrir);
         QVERIFY(!modalAlAbrir);
         QVERIFY(zefrona::app::HayVentanaAbierta());
         juego.reset();
         QVERIFY(!zefrona::app::HayVentanaAbierta());
     }
 
+    // Un tic que llega antes de que haya pintura que esperar prepara el juego antes de abrirlo.
+    void UnTicTempranoPreparaAntesDeAbrir() {
+        QStringList pasos;
+        bool aparecio = false;
+        AlAparecerLaPresentacion([](frmSplash& p) { p.TickTimer1(); }, aparecio);
+
+        zefrona::app::Main(
+            {.preparar = [&] { pasos << "preparar"; }, .abrir = [&] { pasos << "abrir"; }});
+
+        QVERIFY(aparecio);
+        QCOMPARE(pasos, (QStringList{"preparar", "abrir"}));
+    }
+
+    void UnaTeclaTerminaSinVentanas_data() {
+        QTest::addColumn<bool>("conElJuegoConstruido");
+        QTest::newRow("antes de construir el juego") << false;
+        QTest::newRow("con el juego ya construido") << true;
+    }
+
     void UnaTeclaTerminaSinVentanas() {
+        QFETCH(bool, conElJuegoConstruido);
+        std::unique_ptr<QWidget> juego;
         bool abrio = false;
         bool aparecio = false;
-        AlAparecerLaPresentacion([](frmSplash& p) { QTest::keyClick(&p, Qt::Key_Escape); },
-                                 aparecio);
+        const auto pulsar = [](frmSplash& p) { QTest::keyClick(&p, Qt::Key_Escape); };
+        if (!conElJuegoConstruido) {
+            AlAparecerLaPresentacion(pulsar, aparecio);
+        }
 
-        zefrona::app::Main([&] { abrio = true; });
+        zefrona::app::Main({
+            .preparar =
+                [&] {
+                    juego = std::make_unique<QWidget>();
+                    if (conElJuegoConstruido) {
+                        AlAparecerLaPresentacion(pulsar, aparecio);
+                    }
+                },
+            .abrir = [&] { abrio = true; },
+        });
 
         QVERIFY(aparecio);
         QVERIFY(!abrio);
+        QCOMPARE(juego != nullptr, conElJuegoConstruido);
         QVERIFY(!zefrona::app::HayVentanaAbierta());
     }
 };

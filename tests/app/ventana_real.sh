@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # El programa de verdad en un escritorio X virtual, con el complemento X11 de Qt, sus letras y
 # sus imágenes: primero aparece la presentación, después la ventana "Zefrona 1.6"; F4 la cierra y
-# el programa termina bien.
+# el programa termina bien. Después, otra vez: una tecla en la presentación termina el programa
+# sin que la ventana del juego, ya construida detrás, llegue a verse.
 set -euo pipefail
 programa="$1"
 
@@ -61,3 +62,22 @@ wait "$pid" || estado=$?
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 [ "$estado" -eq 0 ] || { echo "el programa terminó con $estado"; exit 1; }
 echo "F4 terminó el programa"
+
+# Otra vez, con una tecla en la presentación: el programa termina solo, sin mostrar la ventana
+# del juego. Si la mostrara, ella lo mantendría vivo.
+"$programa" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+esperar 200 presentacion || { echo "no apareció la presentación"; exit 1; }
+xdotool key x
+for ((i = 0; i < 100; i++)); do
+    terminado && break
+    hay_principal && { echo "la ventana \"Zefrona 1.6\" apareció tras la tecla"; exit 1; }
+    sleep 0.1
+done
+terminado || { echo "la tecla no terminó el programa"; exit 1; }
+estado=0
+wait "$pid" || estado=$?
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+[ "$estado" -eq 0 ] || { echo "tras la tecla, el programa terminó con $estado"; exit 1; }
+echo "una tecla en la presentación terminó el programa sin abrir el juego"

@@ -10,4 +10,10 @@ bool PruebaArchivoQt::EsArchivoComun(const std::string& ruta) {
     return archivo.exists() && archivo.isFile() && !archivo.isHidden();
 }
 
+#ifndef _WIN32
+std::unique_ptr<PruebaArchivo> PruebaArchivoDelSistema() {
+    return std::make_unique<PruebaArchivoQt>();
+}
+#endif
+
 } // namespace zefrona::ui

@@ -11,18 +11,26 @@ namespace zefrona::ui {
 
 namespace {
 
+using registro::Lectura;
 using registro::RaizMaquinaLocal;
 
 // Intenta arrancar el programa; true si arrancó.
 bool ArrancarInformacion(const PiezasDelSistema& sistema) {
     std::string ruta;
     // La ruta completa manda: si está, no se mira nada más, ni siquiera si el archivo existe.
-    if (registro::GetKeyValue(sistema.registro, RaizMaquinaLocal,
-                              "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", ruta)) {
+    switch (registro::LeerValor(sistema.registro, RaizMaquinaLocal,
+                                "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", ruta)) {
+    case Lectura::Leida:
         return sistema.lanzador.Lanzar(ruta);
+    case Lectura::SinDatos:
+        // Un error, no una ausencia: se avisa sin buscar la carpeta.
+        return false;
+    case Lectura::NoEncontrada:
+        break;
     }
-    if (!registro::GetKeyValue(sistema.registro, RaizMaquinaLocal,
-                               "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", ruta)) {
+    if (registro::LeerValor(sistema.registro, RaizMaquinaLocal,
+                            "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
+                            ruta) != Lectura::Leida) {
         return false;
     }
     ruta += "\\MSINFO32.EXE";

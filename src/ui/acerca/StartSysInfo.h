@@ -25,7 +25,7 @@ inline const Aviso SinInformacionDelSistema{"System Information Is Unavailable A
 
 // Arranca el programa de información del sistema que indica el registro: primero la ruta
 // completa, si no la carpeta donde está MSINFO32.EXE. Si no arranca ninguno, por el motivo que
-// sea, avisa con SinInformacionDelSistema.
+// sea, avisa con SinInformacionDelSistema; un error, como una ruta sin datos, avisa enseguida.
 void StartSysInfo(const PiezasDelSistema& sistema);
 
 } // namespace zefrona::ui

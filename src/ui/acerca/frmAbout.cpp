@@ -87,7 +87,7 @@ frmAbout::frmAbout(QWidget* ventanaPrincipal, Piezas piezas)
         piezas_.lanzador = std::make_unique<LanzadorQt>();
     }
     if (!piezas_.archivos) {
-        piezas_.archivos = std::make_unique<PruebaArchivoQt>();
+        piezas_.archivos = PruebaArchivoDelSistema();
     }
     if (!piezas_.cajas) {
         piezas_.cajas = std::make_unique<CajaQt>(this);

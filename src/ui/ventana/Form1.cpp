@@ -102,6 +102,11 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
 
 Form1::~Form1() = default;
 
+void Form1::Preparar() {
+    ensurePolished();
+    winId();
+}
+
 void Form1::Conectar() {
     auto& c = controles_;
     for (int k = 0; k < CeldasPorRejilla; ++k) {

@@ -35,6 +35,10 @@ public:
     explicit Form1(Piezas piezas = {}, QWidget* padre = nullptr);
     ~Form1() override;
 
+    // La deja lista para aparecer enseguida, con sus controles pulidos y su ventana del sistema
+    // creada, sin cargarla: la carga (la semilla, Timer1) corre al mostrarla por primera vez.
+    void Preparar();
+
     const Partida& Juego() const { return *partida_; }
     ventana::ControlesForm1& Controles() { return controles_; }
     const ventana::ControlesForm1& Controles() const { return controles_; }

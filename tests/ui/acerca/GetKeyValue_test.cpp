@@ -12,10 +12,12 @@ namespace {
 
 const std::string Ruta = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 
+using enum Lectura;
+
 struct Caso {
     const char* nombre;
     std::optional<ValorFalso> valor; // sin valor: la clave existe pero el valor no
-    bool leido;
+    Lectura lectura;
     std::string textoFinal;
 };
 
@@ -39,35 +41,41 @@ TEST_P(GetKeyValueDeUnValor, DejaElTextoQueCorresponde) {
     }
 
     std::string texto = "previo";
-    const bool leido = GetKeyValue(registro, RaizMaquinaLocal, Ruta, "PATH", texto);
+    const Lectura lectura = LeerValor(registro, RaizMaquinaLocal, Ruta, "PATH", texto);
 
-    EXPECT_EQ(leido, caso.leido);
+    EXPECT_EQ(lectura, caso.lectura);
     EXPECT_EQ(texto, caso.textoFinal);
     // Solo para consultar valores: un usuario común no puede abrir HKLM para escribir.
     ASSERT_EQ(registro.aperturas.size(), 1u);
     EXPECT_EQ(registro.aperturas[0].permiso, 0x0001u);
     EXPECT_EQ(registro.abiertas.size(), 1u);
     EXPECT_TRUE(registro.TodoCerrado());
+
+    // La respuesta de sí o no: un valor sin datos, como uno que falta, no se leyó.
+    std::string otro = "previo";
+    EXPECT_EQ(GetKeyValue(registro, RaizMaquinaLocal, Ruta, "PATH", otro), caso.lectura == Leida);
+    EXPECT_EQ(otro, caso.textoFinal);
+    EXPECT_TRUE(registro.TodoCerrado());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tipos, GetKeyValueDeUnValor,
     ::testing::Values(
-        Caso{"Texto", Texto("C:\\Archivos\\msinfo32.exe"), true, "C:\\Archivos\\msinfo32.exe"},
-        Caso{"TextoSinCeroFinal", ValorFalso{TipoTexto, "abc"}, true, "abc"},
-        Caso{"TextoVacio", Texto(""), true, ""},
-        Caso{"TextoQueLlenaElLugar", Texto(Letras(1023)), true, Letras(1023)},
-        Caso{"TextoUnByteDeMas", Texto(Letras(1024)), false, ""},
-        Caso{"Numero", Numero32(42), true, "42"},
-        Caso{"NumeroConElByteAltoEnCero", Numero32(0x00123456), true, "1193046"},
-        Caso{"NumeroConElByteBajoEnCero", Numero32(0x12345600), true, "305419776"},
-        Caso{"NumeroMaximo", Numero32(0xFFFFFFFF), true, "4294967295"},
-        Caso{"NumeroCero", Numero32(0), true, "0"},
-        Caso{"Binario", ValorFalso{3, "\x01\x02"}, true, "previo"},
-        Caso{"TextoConVariables", ValorFalso{2, std::string("%WINDIR%\0", 9)}, true, "previo"},
-        Caso{"ValorSinDatos", ValorFalso{TipoTexto, ""}, false, ""},
-        Caso{"NumeroSinDatos", ValorFalso{TipoNumero32, ""}, false, ""},
-        Caso{"ValorQueFalta", std::nullopt, false, ""}),
+        Caso{"Texto", Texto("C:\\Archivos\\msinfo32.exe"), Leida, "C:\\Archivos\\msinfo32.exe"},
+        Caso{"TextoSinCeroFinal", ValorFalso{TipoTexto, "abc"}, Leida, "abc"},
+        Caso{"TextoVacio", Texto(""), Leida, ""},
+        Caso{"TextoQueLlenaElLugar", Texto(Letras(1023)), Leida, Letras(1023)},
+        Caso{"TextoUnByteDeMas", Texto(Letras(1024)), NoEncontrada, ""},
+        Caso{"Numero", Numero32(42), Leida, "42"},
+        Caso{"NumeroConElByteAltoEnCero", Numero32(0x00123456), Leida, "1193046"},
+        Caso{"NumeroConElByteBajoEnCero", Numero32(0x12345600), Leida, "305419776"},
+        Caso{"NumeroMaximo", Numero32(0xFFFFFFFF), Leida, "4294967295"},
+        Caso{"NumeroCero", Numero32(0), Leida, "0"},
+        Caso{"Binario", ValorFalso{3, "\x01\x02"}, Leida, "previo"},
+        Caso{"TextoConVariables", ValorFalso{2, std::string("%WINDIR%\0", 9)}, Leida, "previo"},
+        Caso{"ValorSinDatos", ValorFalso{TipoTexto, ""}, SinDatos, ""},
+        Caso{"NumeroSinDatos", ValorFalso{TipoNumero32, ""}, SinDatos, ""},
+        Caso{"ValorQueFalta", std::nullopt, NoEncontrada, ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(GetKeyValue, UnaClaveQueFaltaNoSeCierra) {

@@ -34,12 +34,12 @@ std::string Numero32(std::string_view bytes) {
 
 } // namespace
 
-bool GetKeyValue(Registro& registro, std::uint32_t KeyRoot, const std::string& KeyName,
-                 const std::string& SubKeyRef, std::string& KeyVal) {
+Lectura LeerValor(Registro& registro, std::uint32_t KeyRoot, const std::string& KeyName,
+                  const std::string& SubKeyRef, std::string& KeyVal) {
     Clave clave{};
     if (registro.AbrirClave(KeyRoot, KeyName, PermisoConsultar, clave) != Correcto) {
         KeyVal.clear();
-        return false;
+        return Lectura::NoEncontrada;
     }
     const ClaveAbierta cierre(registro, clave);
 
@@ -47,10 +47,14 @@ bool GetKeyValue(Registro& registro, std::uint32_t KeyRoot, const std::string& K
     std::uint32_t tipo = 0;
     std::uint32_t tamano = 0;
     const Resultado leido = registro.ConsultarValor(clave, SubKeyRef, tipo, lugar, tamano);
-    // Un valor sin datos no tiene nada que recortar: cuenta como no leído.
-    if (leido != Correcto || tamano == 0 || tamano > lugar.size()) {
+    if (leido != Correcto || tamano > lugar.size()) {
         KeyVal.clear();
-        return false;
+        return Lectura::NoEncontrada;
+    }
+    // Un valor sin datos no tiene nada que recortar.
+    if (tamano == 0) {
+        KeyVal.clear();
+        return Lectura::SinDatos;
     }
 
     // Los textos traen su cero final; se quita si está.
@@ -64,7 +68,12 @@ bool GetKeyValue(Registro& registro, std::uint32_t KeyRoot, const std::string& K
     } else if (tipo == TipoNumero32) {
         KeyVal = Numero32(datos);
     }
-    return true;
+    return Lectura::Leida;
+}
+
+bool GetKeyValue(Registro& registro, std::uint32_t KeyRoot, const std::string& KeyName,
+                 const std::string& SubKeyRef, std::string& KeyVal) {
+    return LeerValor(registro, KeyRoot, KeyName, SubKeyRef, KeyVal) == Lectura::Leida;
 }
 
 } // namespace zefrona::registro
