@@ -58,7 +58,6 @@ public:
     // Para las pruebas de robustez: qué manejadores están a medio correr.
     bool EnTickTimer1() const { return enTimer1_; }
     bool EnTickTimer2() const { return enTimer2_; }
-    bool ColocandoFlotaMaquina() const { return colocandoFlota_; }
 
 private:
     // Marca un manejador en marcha mientras dura su ámbito.
