@@ -40,8 +40,15 @@ void Partida::ClickOpcion(int numero) {
         terminado_) {
         return;
     }
-    vista_.OpcionElegida = numero;
     estado_.TamanoBarco = static_cast<std::int16_t>(numero);
+    MostrarTamanoElegido();
+}
+
+// La opción que se ve elegida sale del registro: la del tamaño elegido mientras ese barco
+// falte poner; con él ya puesto no se ve ninguna.
+void Partida::MostrarTamanoElegido() {
+    const int tamano = estado_.TamanoBarco;
+    vista_.OpcionElegida = vista_.OpcionHabilitada[tamano - 1] ? tamano : 0;
 }
 
 // Elegir una opción desde el programa corre el mismo manejador que el clic del jugador.
@@ -81,9 +88,7 @@ void Partida::ClickCeldaJugador(int celda) {
 
     if (rechazo.empty()) {
         vista_.OpcionHabilitada[tamano - 1] = false;
-        if (vista_.OpcionElegida == tamano) {
-            vista_.OpcionElegida = 0;
-        }
+        MostrarTamanoElegido();
         SumarUno(estado_.BarcosPuestos);
         for (const int siguiente : OrdenDeSucesion[tamano - 1]) {
             if (vista_.OpcionHabilitada[siguiente - 1]) {

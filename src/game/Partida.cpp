@@ -26,6 +26,7 @@ bool Partida::Bombear(std::uint64_t partida) {
 void Partida::CargarVentana(double segundosDesdeMedianoche) {
     puertos_.Azar.Sembrar(segundosDesdeMedianoche);
     AlCargarVentana(estado_);
+    MostrarTamanoElegido();
     vista_.Timer1Activo = true;
 }
 

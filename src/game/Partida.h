@@ -79,6 +79,7 @@ private:
     bool Vigente(std::uint64_t partida) const { return partida == partida_ && !terminado_; }
 
     void SeleccionarOpcion(int numero);
+    void MostrarTamanoElegido();
     void RefrescarRejillaJugador();
     bool TirarMaquina(std::uint64_t partida);
     bool AciertoMaquina(std::uint64_t partida, int celda);

@@ -27,7 +27,7 @@ struct VistaJuego {
     std::string lblMensajes;
 
     std::array<bool, 5> OpcionHabilitada{true, true, true, true, true};
-    int OpcionElegida = 1; // 1..5, o 0 si ninguna
+    int OpcionElegida = 1; // 1..5, o 0 si ninguna; sale de TamanoBarco
 
     bool Check1Habilitado = true;
     bool Check2Habilitado = true;
