@@ -78,6 +78,10 @@ private:
     bool Bombear(std::uint64_t partida);
     bool Vigente(std::uint64_t partida) const { return partida == partida_ && !terminado_; }
 
+    // Responde falso si con su caja abierta empezó otra partida o se salió del programa.
+    bool EmpezarPartida();
+    // Timer1 vuelve a contar desde cero aunque ya latiera.
+    void ArrancarTimer1();
     void SeleccionarOpcion(int numero);
     void MostrarTamanoElegido();
     void RefrescarRejillaJugador();

@@ -34,6 +34,8 @@ struct VistaJuego {
 
     bool Timer1Activo = false;
     bool Timer2Activo = false;
+    // Cada vez que las reglas arrancan Timer1, aunque ya latiera: vuelve a contar desde cero.
+    unsigned Timer1Arranques = 0;
 
     bool mnuCheatsVisible = false;
     bool Text1Visible = false;

@@ -340,6 +340,7 @@ void Corrida::SondearPartidaNueva() {
         }
     }
     vista.Timer1Activo = true;
+    vista.Timer1Arranques = partida_.Vista().Timer1Arranques + 1;
     // Los trucos no se esconden con una partida nueva.
     vista.mnuCheatsVisible = partida_.Vista().mnuCheatsVisible;
     vista.Text1Visible = partida_.Vista().Text1Visible;
