@@ -1,10 +1,10 @@
 #pragma once
 
+#include "BombaEventos.h"
 #include "Controles.h"
 #include "EstadoJuego.h"
 #include "FuenteAzar.h"
 #include "Tiro.h"
-#include "UbicarBarcosMaquina.h"
 
 #include <optional>
 

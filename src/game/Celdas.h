@@ -26,8 +26,7 @@ constexpr bool EnRejilla(int fila, int columna) {
 // valen 4; un texto sin cifras al principio ("H 4", ".", "") vale 0.
 int ValorDeTexto(std::string_view texto);
 
-// Texto de una celda de barco: la cifra del tamaño, con un blanco delante si el barco está
-// acostado. El jugador escribe siempre la forma con blanco.
+// Texto de una celda de barco: la cifra del tamaño, con o sin un blanco delante.
 std::string TextoDeBarco(int tamano, bool conBlanco);
 
 } // namespace zefrona

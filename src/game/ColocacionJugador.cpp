@@ -20,6 +20,19 @@ constexpr std::array<std::array<int, 4>, 5> OrdenDeSucesion{{
     {2, 3, 4, 1},
 }};
 
+// Cada prueba que falla tiene su caja; un barco aceptado no muestra ninguna.
+std::string_view TextoDeRechazo(Juicio juicio) {
+    switch (juicio) {
+    case Juicio::NoEntra:
+        return textos::BarcoNoEntra;
+    case Juicio::MalUbicado:
+        return textos::BarcoMalUbicado;
+    case Juicio::Aceptado:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 void Partida::ClickOpcion(int numero) {
@@ -27,8 +40,15 @@ void Partida::ClickOpcion(int numero) {
         terminado_) {
         return;
     }
-    vista_.OpcionElegida = numero;
     estado_.TamanoBarco = static_cast<std::int16_t>(numero);
+    MostrarTamanoElegido();
+}
+
+// La opción que se ve elegida sale del registro: la del tamaño elegido mientras ese barco
+// falte poner; con él ya puesto no se ve ninguna.
+void Partida::MostrarTamanoElegido() {
+    const int tamano = estado_.TamanoBarco;
+    vista_.OpcionElegida = vista_.OpcionHabilitada[tamano - 1] ? tamano : 0;
 }
 
 // Elegir una opción desde el programa corre el mismo manejador que el clic del jugador.
@@ -52,27 +72,14 @@ void Partida::ClickCeldaJugador(int celda) {
         return;
     }
     EnCurso enCurso(enColocacion_);
-    const int fila = FilaDe(celda);
-    const int columna = ColumnaDe(celda);
-    const bool horizontal = puertos_.Casillas.Horizontal();
     const std::int16_t tamano = estado_.TamanoBarco;
-    const auto f = static_cast<std::uint8_t>(fila);
-    const auto c = static_cast<std::uint8_t>(columna);
+    const Barco barco{tamano, FilaDe(celda), ColumnaDe(celda), puertos_.Casillas.Horizontal()};
 
-    // Primero que entre en la rejilla, después que no toque a otro barco.
-    std::string_view rechazo;
-    if (!EntraBarcoJugador(tamano, fila, columna, horizontal)) {
-        rechazo = textos::BarcoNoEntra;
-    } else if (!(horizontal ? LibreHorizontal(estado_.TableroJugador, tamano, f, c)
-                            : LibreVertical(estado_.TableroJugador, tamano, f, c))) {
-        rechazo = textos::BarcoMalUbicado;
-    } else {
-        const std::string texto = TextoDeBarco(tamano, true);
-        for (int i = 0; i < tamano; ++i) {
-            estado_.TableroJugador(horizontal ? fila : fila + i,
-                                   horizontal ? columna + i : columna) = texto;
-        }
+    const Juicio juicio = JuzgarBarco(estado_.TableroJugador, Flota::Jugador, barco);
+    if (juicio == Juicio::Aceptado) {
+        EscribirBarco(estado_.TableroJugador, Flota::Jugador, barco);
     }
+    const std::string_view rechazo = TextoDeRechazo(juicio);
     if (!rechazo.empty() && !Avisar(partida_, rechazo, textos::TituloColocacion, Icono::Critico)) {
         return;
     }
@@ -81,9 +88,7 @@ void Partida::ClickCeldaJugador(int celda) {
 
     if (rechazo.empty()) {
         vista_.OpcionHabilitada[tamano - 1] = false;
-        if (vista_.OpcionElegida == tamano) {
-            vista_.OpcionElegida = 0;
-        }
+        MostrarTamanoElegido();
         SumarUno(estado_.BarcosPuestos);
         for (const int siguiente : OrdenDeSucesion[tamano - 1]) {
             if (vista_.OpcionHabilitada[siguiente - 1]) {

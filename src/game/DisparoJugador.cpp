@@ -54,7 +54,7 @@ bool Partida::AciertoJugador(std::uint64_t partida, int celda) {
     const int tamano = ValorDeTexto(texto);
     bool hundido = tamano == 1;
     if (tamano >= 2 && tamano <= BarcosPorFlota) {
-        auto& tocados = TocadosMaquina(estado_, tamano);
+        auto& tocados = Tocados(estado_, Flota::Maquina, tamano);
         SumarUno(tocados);
         hundido = tocados == tamano;
     }

@@ -2,6 +2,8 @@
 
 #include "Comprobar.h"
 
+#include <array>
+#include <cstddef>
 #include <limits>
 
 namespace zefrona {
@@ -24,8 +26,8 @@ void AlEmpezarPartida(EstadoJuego& estado) {
     estado.TirosMaquina = 0;
     estado.FallosCaza = 0;
     for (int tamano = 2; tamano <= BarcosPorFlota; ++tamano) {
-        TocadosMaquina(estado, tamano) = 0;
-        TocadosJugador(estado, tamano) = 0;
+        Tocados(estado, Flota::Maquina, tamano) = 0;
+        Tocados(estado, Flota::Jugador, tamano) = 0;
     }
     estado.HistorialTiros.Vaciar();
     estado.AciertosMaquina = 0;
@@ -34,32 +36,15 @@ void AlEmpezarPartida(EstadoJuego& estado) {
     estado.Cazando = false;
 }
 
-std::uint8_t& TocadosMaquina(EstadoJuego& estado, int tamano) {
-    switch (tamano) {
-    case 2:
-        return estado.TocadosMaquina2;
-    case 3:
-        return estado.TocadosMaquina3;
-    case 4:
-        return estado.TocadosMaquina4;
-    default:
-        ZEFRONA_COMPROBAR(tamano == 5);
-        return estado.TocadosMaquina5;
-    }
-}
-
-std::uint8_t& TocadosJugador(EstadoJuego& estado, int tamano) {
-    switch (tamano) {
-    case 2:
-        return estado.TocadosJugador2;
-    case 3:
-        return estado.TocadosJugador3;
-    case 4:
-        return estado.TocadosJugador4;
-    default:
-        ZEFRONA_COMPROBAR(tamano == 5);
-        return estado.TocadosJugador5;
-    }
+std::uint8_t EstadoJuego::*CampoDeTocados(Flota flota, int tamano) {
+    using E = EstadoJuego;
+    // Una fila por flota, en el orden de Flota; una columna por tamaño, de 2 a 5.
+    static constexpr std::array<std::array<std::uint8_t E::*, 4>, 2> Campos{{
+        {&E::TocadosJugador2, &E::TocadosJugador3, &E::TocadosJugador4, &E::TocadosJugador5},
+        {&E::TocadosMaquina2, &E::TocadosMaquina3, &E::TocadosMaquina4, &E::TocadosMaquina5},
+    }};
+    ZEFRONA_COMPROBAR(tamano >= 2 && tamano <= 5);
+    return Campos[static_cast<std::size_t>(flota)][static_cast<std::size_t>(tamano - 2)];
 }
 
 void SumarUno(std::uint8_t& contador) {

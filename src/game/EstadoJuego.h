@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Flota.h"
 #include "HistorialDeTiros.h"
 #include "Tablero.h"
 
@@ -51,9 +52,15 @@ void AlCargarVentana(EstadoJuego& estado);
 // TamanoBarco y JuegoTerminado los pone la partida nueva después de su mensaje.
 void AlEmpezarPartida(EstadoJuego& estado);
 
-// Los tocados de cada barco, por tamaño 2..5; el barco de 1 no lleva cuenta.
-std::uint8_t& TocadosMaquina(EstadoJuego& estado, int tamano);
-std::uint8_t& TocadosJugador(EstadoJuego& estado, int tamano);
+// Los tocados de cada barco de una flota, por tamaño 2..5; el barco de 1 no lleva cuenta. Los
+// de la flota de la computadora son TocadosMaquina2..5, los aciertos del jugador.
+std::uint8_t EstadoJuego::*CampoDeTocados(Flota flota, int tamano);
+inline std::uint8_t& Tocados(EstadoJuego& estado, Flota flota, int tamano) {
+    return estado.*CampoDeTocados(flota, tamano);
+}
+inline std::uint8_t Tocados(const EstadoJuego& estado, Flota flota, int tamano) {
+    return estado.*CampoDeTocados(flota, tamano);
+}
 
 // Suma uno sin dar la vuelta: un contador que llega a su tope se queda en él.
 void SumarUno(std::uint8_t& contador);

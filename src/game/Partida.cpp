@@ -26,7 +26,13 @@ bool Partida::Bombear(std::uint64_t partida) {
 void Partida::CargarVentana(double segundosDesdeMedianoche) {
     puertos_.Azar.Sembrar(segundosDesdeMedianoche);
     AlCargarVentana(estado_);
+    MostrarTamanoElegido();
+    ArrancarTimer1();
+}
+
+void Partida::ArrancarTimer1() {
     vista_.Timer1Activo = true;
+    ++vista_.Timer1Arranques;
 }
 
 void Partida::TickTimer1() {
@@ -57,6 +63,14 @@ void Partida::NuevaPartida() {
     if (terminado_) {
         return;
     }
+    // Una partida que otra reemplazó con su caja abierta también hace contar la espera desde
+    // cero al cerrarse, si sigue en marcha.
+    if (!EmpezarPartida() && vista_.Timer1Activo) {
+        ArrancarTimer1();
+    }
+}
+
+bool Partida::EmpezarPartida() {
     EnCurso enCurso(enNuevaPartida_);
     ++partida_; // lo que quedaba a medias de la partida anterior se abandona
     vista_.Check1Habilitado = true;
@@ -67,7 +81,7 @@ void Partida::NuevaPartida() {
     const auto texto = estado_.JuegoTerminado ? textos::Revancha : textos::LeTenesMiedo;
     // Si con la caja abierta empezó otra partida, esa ya dejó todo listo: esta no sigue.
     if (!Avisar(partida_, texto, textos::TituloPartidaNueva, Icono::Ninguno)) {
-        return;
+        return false;
     }
     // Las rejillas viejas siguen a la vista hasta que el jugador cierra la caja.
     for (auto* rejilla : {&vista_.Label1, &vista_.Label2}) {
@@ -82,8 +96,10 @@ void Partida::NuevaPartida() {
         vista_.OpcionHabilitada[i] = true;
     }
     SeleccionarOpcion(1);
-    vista_.Timer1Activo = true;
+    // La instrucción aparece un segundo después de cerrar la caja, no antes.
+    ArrancarTimer1();
     estado_.JuegoTerminado = false;
+    return true;
 }
 
 void Partida::Salir() {

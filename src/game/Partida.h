@@ -58,7 +58,6 @@ public:
     // Para las pruebas de robustez: qué manejadores están a medio correr.
     bool EnTickTimer1() const { return enTimer1_; }
     bool EnTickTimer2() const { return enTimer2_; }
-    bool ColocandoFlotaMaquina() const { return colocandoFlota_; }
 
 private:
     // Marca un manejador en marcha mientras dura su ámbito.
@@ -79,7 +78,12 @@ private:
     bool Bombear(std::uint64_t partida);
     bool Vigente(std::uint64_t partida) const { return partida == partida_ && !terminado_; }
 
+    // Responde falso si con su caja abierta empezó otra partida o se salió del programa.
+    bool EmpezarPartida();
+    // Timer1 vuelve a contar desde cero aunque ya latiera.
+    void ArrancarTimer1();
     void SeleccionarOpcion(int numero);
+    void MostrarTamanoElegido();
     void RefrescarRejillaJugador();
     bool TirarMaquina(std::uint64_t partida);
     bool AciertoMaquina(std::uint64_t partida, int celda);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Flota.h"
 #include "Tablero.h"
 
 #include <cstdint>
@@ -8,8 +9,23 @@ namespace zefrona {
 
 // Un barco es una fila de celdas que sale de (fila, columna) hacia la derecha (acostado) o
 // hacia abajo (parado). Se acepta en dos pasos, siempre en este orden: que entre en la rejilla
-// (cada lado con sus límites) y que ni él ni el anillo de celdas que lo rodea, diagonales
+// (cada flota con sus límites) y que ni él ni el anillo de celdas que lo rodea, diagonales
 // incluidas, toquen otro barco.
+struct Barco {
+    int Tamano = 1;
+    int Fila = 0;
+    int Columna = 0;
+    bool Horizontal = true;
+};
+
+enum class Juicio { Aceptado, NoEntra, MalUbicado };
+
+// Las dos pruebas en su orden, con los límites de la flota dada. No cambia el tablero.
+Juicio JuzgarBarco(const Tablero& tablero, Flota flota, const Barco& barco);
+
+// Escribe un barco ya aceptado con el texto de su flota: el jugador pone siempre " n"; la
+// computadora, " n" acostado y la cifra sola parado.
+void EscribirBarco(Tablero& tablero, Flota flota, const Barco& barco);
 
 // Prueba de despeje de un barco acostado: el rectángulo de filas fila-1..fila+1 y columnas
 // columna-1..columna+tamano debe estar vacío. Solo se llama tras la prueba de entrada.

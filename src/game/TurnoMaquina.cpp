@@ -81,7 +81,7 @@ bool Partida::AciertoMaquina(std::uint64_t partida, int celda) {
         }
         SumarUno(estado_.AciertosMaquina);
     } else if (tamano >= 2 && tamano <= BarcosPorFlota) {
-        auto& tocados = TocadosJugador(estado_, tamano);
+        auto& tocados = Tocados(estado_, Flota::Jugador, tamano);
         SumarUno(tocados);
         SumarUno(estado_.AciertosMaquina);
         estado_.Cazando = true;

@@ -1,10 +1,7 @@
 #include "UbicarBarcosMaquina.h"
 
-#include "Celdas.h"
 #include "Redondeo.h"
 #include "ReglaColocacion.h"
-
-#include <cstdint>
 
 namespace zefrona {
 
@@ -16,22 +13,11 @@ bool IntentarBarco(Tablero& tablero, FuenteAzar& azar, int tamano) {
     const int columna = MasCercano(azar.Siguiente() * 9);
     const bool horizontal = MasCercano(azar.Siguiente()) == 1;
 
-    if (!EntraBarcoMaquina(tamano, fila, columna, horizontal)) {
+    const Barco barco{tamano, fila, columna, horizontal};
+    if (JuzgarBarco(tablero, Flota::Maquina, barco) != Juicio::Aceptado) {
         return false;
     }
-    const auto t = static_cast<std::int16_t>(tamano);
-    const auto f = static_cast<std::uint8_t>(fila);
-    const auto c = static_cast<std::uint8_t>(columna);
-    const bool libre =
-        horizontal ? LibreHorizontal(tablero, t, f, c) : LibreVertical(tablero, t, f, c);
-    if (!libre) {
-        return false;
-    }
-    // Acostado se escribe " n"; parado, la cifra sola.
-    const std::string texto = TextoDeBarco(tamano, horizontal);
-    for (int i = 0; i < tamano; ++i) {
-        tablero(horizontal ? fila : fila + i, horizontal ? columna + i : columna) = texto;
-    }
+    EscribirBarco(tablero, Flota::Maquina, barco);
     return true;
 }
 

@@ -27,13 +27,15 @@ struct VistaJuego {
     std::string lblMensajes;
 
     std::array<bool, 5> OpcionHabilitada{true, true, true, true, true};
-    int OpcionElegida = 1; // 1..5, o 0 si ninguna
+    int OpcionElegida = 1; // 1..5, o 0 si ninguna; sale de TamanoBarco
 
     bool Check1Habilitado = true;
     bool Check2Habilitado = true;
 
     bool Timer1Activo = false;
     bool Timer2Activo = false;
+    // Cada vez que las reglas arrancan Timer1, aunque ya latiera: vuelve a contar desde cero.
+    unsigned Timer1Arranques = 0;
 
     bool mnuCheatsVisible = false;
     bool Text1Visible = false;

@@ -80,6 +80,8 @@ TEST_P(PartidaNueva, VuelveALaColocacionConSuMensaje) {
     EXPECT_EQ(e.TamanoBarco, 1);
     const auto& v = mesa.vista();
     EXPECT_TRUE(v.Timer1Activo);
+    EXPECT_EQ(v.Timer1Arranques, vistaAntes.Timer1Arranques + 1)
+        << "Timer1 vuelve a contar desde cero aunque ya latiera";
     EXPECT_FALSE(v.Timer2Activo);
     EXPECT_TRUE(v.Check1Habilitado && v.Check2Habilitado);
     EXPECT_EQ(v.OpcionHabilitada, (std::array<bool, 5>{true, true, true, true, true}));

@@ -54,15 +54,11 @@ TEST_F(DisparoJugador, LaCajaDelAciertoVaAntesDeLaMarcaYDespuesDelMensaje) {
     EXPECT_EQ(mesa.estado().TocadosMaquina3, 1);
 }
 
-struct Hundimiento {
-    std::vector<int> celdas;
-    int tamano;
-};
-
-class HundirBarco : public DisparoJugador, public testing::WithParamInterface<Hundimiento> {};
+// Las celdas de un barco, en el orden en que se tiran.
+class HundirBarco : public DisparoJugador, public testing::WithParamInterface<std::vector<int>> {};
 
 TEST_P(HundirBarco, LaCajaDeHundidoLlegaConElUltimoAcierto) {
-    const auto& celdas = GetParam().celdas;
+    const auto& celdas = GetParam();
     for (std::size_t i = 0; i < celdas.size(); ++i) {
         mesa.cajas.avisos.clear();
         Tirar(celdas[i]);
@@ -78,10 +74,10 @@ TEST_P(HundirBarco, LaCajaDeHundidoLlegaConElUltimoAcierto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, HundirBarco,
-                         testing::Values(Hundimiento{{99}, 1}, Hundimiento{{75, 85}, 2},
-                                         Hundimiento{{22, 23, 24}, 3},
-                                         Hundimiento{{20, 30, 40, 50}, 4},
-                                         Hundimiento{{0, 1, 2, 3, 4}, 5}));
+                         testing::Values(std::vector<int>{99}, std::vector<int>{75, 85},
+                                         std::vector<int>{22, 23, 24},
+                                         std::vector<int>{20, 30, 40, 50},
+                                         std::vector<int>{0, 1, 2, 3, 4}));
 
 TEST_F(DisparoJugador, ConCheck2SeVeElTextoDelTableroAcostadoOParado) {
     mesa.casillas.verTamano = true;

@@ -1,5 +1,6 @@
 #include "game/EstadoJuego.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -103,6 +104,35 @@ TEST(EstadoJuego, LaPartidaNuevaLimpiaTodoMenosElUltimoAciertoYLoQuePoneDespues)
     esperado.UltimaColumna = 2;
     EXPECT_EQ(e, esperado);
     EXPECT_EQ(e.HistorialTiros.Casillas(), HistorialDeTiros::CasillasIniciales);
+}
+
+// Cada flota y tamaño llega a su propio campo del registro, y a ningún otro.
+TEST(EstadoJuego, CadaTocadosLlegaASuCampo) {
+    struct Caso {
+        Flota flota;
+        int tamano;
+        std::uint8_t EstadoJuego::*campo;
+    };
+    using E = EstadoJuego;
+    const std::array<Caso, 8> casos{{
+        {Flota::Maquina, 2, &E::TocadosMaquina2},
+        {Flota::Maquina, 3, &E::TocadosMaquina3},
+        {Flota::Maquina, 4, &E::TocadosMaquina4},
+        {Flota::Maquina, 5, &E::TocadosMaquina5},
+        {Flota::Jugador, 2, &E::TocadosJugador2},
+        {Flota::Jugador, 3, &E::TocadosJugador3},
+        {Flota::Jugador, 4, &E::TocadosJugador4},
+        {Flota::Jugador, 5, &E::TocadosJugador5},
+    }};
+    for (const Caso& caso : casos) {
+        EstadoJuego e;
+        Tocados(e, caso.flota, caso.tamano) = 3;
+        EstadoJuego esperado;
+        esperado.*caso.campo = 3;
+        EXPECT_EQ(e, esperado) << "tamaño " << caso.tamano;
+        const EstadoJuego& leido = e;
+        EXPECT_EQ(Tocados(leido, caso.flota, caso.tamano), 3) << "tamaño " << caso.tamano;
+    }
 }
 
 TEST(HistorialDeTiros, CreceSinPerderTirosYVuelveA66AlVaciar) {

@@ -27,14 +27,6 @@ inline void Anotar(Exigir rotas, bool condicion, const char* regla) {
     }
 }
 
-inline std::uint8_t Tocados(const EstadoJuego& e, bool deLaMaquina, int tamano) {
-    const std::array<std::uint8_t, 4> maquina{e.TocadosMaquina2, e.TocadosMaquina3,
-                                              e.TocadosMaquina4, e.TocadosMaquina5};
-    const std::array<std::uint8_t, 4> jugador{e.TocadosJugador2, e.TocadosJugador3,
-                                              e.TocadosJugador4, e.TocadosJugador5};
-    return (deLaMaquina ? maquina : jugador)[static_cast<std::size_t>(tamano - 2)];
-}
-
 // Los contadores y sus topes.
 inline void Contadores(const EstadoJuego& e, Exigir rotas) {
     Anotar(rotas, e.TurnoJugador == 0 || e.TurnoJugador == TurnoDelJugador,
@@ -46,7 +38,9 @@ inline void Contadores(const EstadoJuego& e, Exigir rotas) {
     Anotar(rotas, e.BarcosPuestos <= BarcosPorFlota, "BarcosPuestos en 0..5");
     Anotar(rotas, e.TamanoBarco >= 1 && e.TamanoBarco <= 5, "TamanoBarco en 1..5");
     for (int tamano = 2; tamano <= 5; ++tamano) {
-        Anotar(rotas, Tocados(e, true, tamano) <= tamano && Tocados(e, false, tamano) <= tamano,
+        Anotar(rotas,
+               Tocados(e, Flota::Maquina, tamano) <= tamano &&
+                   Tocados(e, Flota::Jugador, tamano) <= tamano,
                "tocados hasta el tamaño del barco");
     }
 }
@@ -144,7 +138,7 @@ inline void RejillaJugador(const EstadoJuego& e, const VistaJuego& v,
     }
     Anotar(rotas, aciertos == e.AciertosMaquina, "AciertosMaquina cuenta las celdas tocadas");
     for (int tamano = 2; tamano <= 5; ++tamano) {
-        Anotar(rotas, tocados[tamano] == Tocados(e, false, tamano),
+        Anotar(rotas, tocados[tamano] == Tocados(e, Flota::Jugador, tamano),
                "TocadosJugador cuenta las celdas tocadas de cada barco");
     }
 
@@ -157,7 +151,8 @@ inline void RejillaJugador(const EstadoJuego& e, const VistaJuego& v,
                 v.Label2[NumeroDeCelda(e.UltimaFila, e.UltimaColumna)].Texto;
             const bool tocada = texto.starts_with("H");
             const int tamano = tocada ? ValorDeTexto(texto.substr(1)) : 0;
-            const bool vivo = tamano >= 2 && tamano <= 5 && Tocados(e, false, tamano) < tamano;
+            const bool vivo =
+                tamano >= 2 && tamano <= 5 && Tocados(e, Flota::Jugador, tamano) < tamano;
             Anotar(rotas, vivo, "la caza rodea un barco tocado que sigue a flote");
         }
     }
@@ -193,7 +188,7 @@ inline void CuentasFlotaMaquina(const EstadoJuego& e, const VistaJuego& v,
         return;
     }
     for (int tamano = 2; tamano <= 5; ++tamano) {
-        Anotar(rotas, Tocados(e, true, tamano) + quedan[tamano] == tamano,
+        Anotar(rotas, Tocados(e, Flota::Maquina, tamano) + quedan[tamano] == tamano,
                "TocadosMaquina más lo que queda del barco da su tamaño");
     }
     // Una celda tocada por el jugador ya no tiene barco en el tablero.

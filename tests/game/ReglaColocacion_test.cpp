@@ -1,4 +1,5 @@
 #include "TableroDibujado.h"
+#include "game/Celdas.h"
 #include "game/ReglaColocacion.h"
 
 #include <gtest/gtest.h>
@@ -7,25 +8,6 @@ namespace zefrona {
 namespace {
 
 using prueba::TableroDibujado;
-
-enum class Lado { Jugador, Maquina };
-enum class Resultado { Acepta, NoEntra, MalUbicado };
-
-// Las dos pruebas en su orden, como las hace cada lado.
-Resultado Proponer(const Tablero& tablero, Lado lado, int tamano, int fila, int columna,
-                   bool horizontal) {
-    const bool entra = lado == Lado::Jugador ? EntraBarcoJugador(tamano, fila, columna, horizontal)
-                                             : EntraBarcoMaquina(tamano, fila, columna, horizontal);
-    if (!entra) {
-        return Resultado::NoEntra;
-    }
-    const auto t = static_cast<std::int16_t>(tamano);
-    const auto f = static_cast<std::uint8_t>(fila);
-    const auto c = static_cast<std::uint8_t>(columna);
-    const bool libre =
-        horizontal ? LibreHorizontal(tablero, t, f, c) : LibreVertical(tablero, t, f, c);
-    return libre ? Resultado::Acepta : Resultado::MalUbicado;
-}
 
 constexpr std::array<std::string_view, 10> Vacio{
     "..........", "..........", "..........", "..........", "..........",
@@ -39,30 +21,31 @@ constexpr std::array<std::string_view, 10> DosBarcos{
 struct Caso {
     const char* nombre;
     std::array<std::string_view, 10> tablero;
-    Lado lado;
+    Flota flota;
     int tamano;
     int fila;
     int columna;
     bool horizontal;
-    Resultado esperado;
+    Juicio esperado;
 };
 
 class PropuestaDeBarco : public testing::TestWithParam<Caso> {};
 
-TEST_P(PropuestaDeBarco, SeJuzgaComoElLadoManda) {
+TEST_P(PropuestaDeBarco, SeJuzgaConLosLimitesDeSuFlota) {
     const Caso& caso = GetParam();
     const Tablero tablero = TableroDibujado(caso.tablero);
     const Tablero antes = tablero;
-    EXPECT_EQ(Proponer(tablero, caso.lado, caso.tamano, caso.fila, caso.columna, caso.horizontal),
+    EXPECT_EQ(JuzgarBarco(tablero, caso.flota,
+                          Barco{caso.tamano, caso.fila, caso.columna, caso.horizontal}),
               caso.esperado);
     EXPECT_EQ(tablero, antes) << "las pruebas no cambian el tablero";
 }
 
-constexpr auto J = Lado::Jugador;
-constexpr auto M = Lado::Maquina;
-constexpr auto Si = Resultado::Acepta;
-constexpr auto Fuera = Resultado::NoEntra;
-constexpr auto Toca = Resultado::MalUbicado;
+constexpr auto J = Flota::Jugador;
+constexpr auto M = Flota::Maquina;
+constexpr auto Si = Juicio::Aceptado;
+constexpr auto Fuera = Juicio::NoEntra;
+constexpr auto Toca = Juicio::MalUbicado;
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PropuestaDeBarco,
@@ -104,6 +87,65 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"anillo_bloquea_parado", DosBarcos, J, 3, 6, 5, false, Toca},
         Caso{"parado_una_columna_libre", DosBarcos, M, 3, 4, 6, false, Si}),
     [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
+
+// Un barco aceptado se escribe en sus celdas y en ninguna otra, con el texto de su flota.
+struct Escritura {
+    const char* nombre;
+    Flota flota;
+    Barco barco;
+    std::array<std::string_view, 10> dibujo; // 'x' son las celdas del barco
+    const char* texto;
+};
+
+class EscribirUnBarco : public testing::TestWithParam<Escritura> {};
+
+TEST_P(EscribirUnBarco, OcupaSusCeldasConElTextoDeSuFlota) {
+    const Escritura& caso = GetParam();
+    Tablero esperado;
+    for (int k = 0; k < CeldasPorRejilla; ++k) {
+        if (caso.dibujo[FilaDe(k)][ColumnaDe(k)] == 'x') {
+            esperado(FilaDe(k), ColumnaDe(k)) = caso.texto;
+        }
+    }
+    Tablero tablero;
+    EscribirBarco(tablero, caso.flota, caso.barco);
+    EXPECT_EQ(tablero, esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EscribirUnBarco,
+    testing::Values(
+        Escritura{"jugador_acostado",
+                  J,
+                  {3, 0, 7, true},
+                  {".......xxx", "..........", "..........", "..........", "..........",
+                   "..........", "..........", "..........", "..........", ".........."},
+                  " 3"},
+        Escritura{"jugador_parado_con_blanco",
+                  J,
+                  {2, 8, 9, false},
+                  {"..........", "..........", "..........", "..........", "..........",
+                   "..........", "..........", "..........", ".........x", ".........x"},
+                  " 2"},
+        Escritura{"maquina_acostado_en_la_fila_9",
+                  M,
+                  {4, 9, 6, true},
+                  {"..........", "..........", "..........", "..........", "..........",
+                   "..........", "..........", "..........", "..........", "......xxxx"},
+                  " 4"},
+        Escritura{"maquina_parado_sin_blanco",
+                  M,
+                  {3, 5, 0, false},
+                  {"..........", "..........", "..........", "..........", "..........",
+                   "x.........", "x.........", "x.........", "..........", ".........."},
+                  "3"},
+        Escritura{"maquina_de_1_parado_sin_blanco",
+                  M,
+                  {1, 4, 4, false},
+                  {"..........", "..........", "..........", "..........", "....x.....",
+                   "..........", "..........", "..........", "..........", ".........."},
+                  "1"}),
+    [](const testing::TestParamInfo<Escritura>& info) { return std::string(info.param.nombre); });
 
 TEST(ReglaColocacion, UnBarcoParadoDeLaMaquinaTambienBloquea) {
     // La computadora escribe sus barcos parados sin blanco: siguen siendo barcos.

@@ -6,9 +6,6 @@
 namespace zefrona::ui {
 
 void BombaQt::ProcesarPendientes(bool soloTemporizadores) {
-    if (antesDeBombear_) {
-        antesDeBombear_();
-    }
     // Los clics y teclas excluidos no se pierden: Qt los entrega en la próxima vuelta.
     QCoreApplication::processEvents(soloTemporizadores ? QEventLoop::ExcludeUserInputEvents
                                                        : QEventLoop::AllEvents);

@@ -25,13 +25,7 @@ QMessageBox::Icon IconoQt(Icono icono) {
 
 } // namespace
 
-CajaQt::CajaQt(QWidget* padre, std::function<void()> antesDeMostrar)
-    : padre_(padre), antesDeMostrar_(std::move(antesDeMostrar)) {}
-
 void CajaQt::Mostrar(const Aviso& aviso) {
-    if (antesDeMostrar_) {
-        antesDeMostrar_();
-    }
     QMessageBox caja(IconoQt(aviso.Icono), QString(), QString::fromStdString(aviso.Texto),
                      QMessageBox::Ok, padre_);
     // Sin título propio la caja lleva el nombre del programa, como toda ventana sin título.

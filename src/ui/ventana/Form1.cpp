@@ -193,11 +193,6 @@ void Form1::TickTimer2() {
 
 void Form1::NuevaPartida() {
     partida_->NuevaPartida();
-    // La instrucción aparece un segundo después de cerrar la caja, no antes: Timer1 vuelve a
-    // contar desde cero aunque ya latiera.
-    if (partida_->Vista().Timer1Activo) {
-        controles_.Timer1->start();
-    }
     Actualizar();
 }
 

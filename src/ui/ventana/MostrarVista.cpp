@@ -46,6 +46,16 @@ void MostrarTimer(bool activo, QTimer& timer) {
     }
 }
 
+// Timer1 recuerda el último arranque que mostró: uno nuevo lo hace contar desde cero.
+void MostrarTimer1(const VistaJuego& vista, QTimer& timer) {
+    const char* const Visto = "arranqueMostrado";
+    if (vista.Timer1Activo && timer.property(Visto).toUInt() != vista.Timer1Arranques) {
+        timer.start();
+    }
+    timer.setProperty(Visto, vista.Timer1Arranques);
+    MostrarTimer(vista.Timer1Activo, timer);
+}
+
 } // namespace
 
 void MostrarVista(const VistaJuego& vista, ControlesForm1& c) {
@@ -56,7 +66,7 @@ void MostrarVista(const VistaJuego& vista, ControlesForm1& c) {
     MostrarOpciones(vista, c);
     c.Check1->setEnabled(vista.Check1Habilitado);
     c.Check2->setEnabled(vista.Check2Habilitado);
-    MostrarTimer(vista.Timer1Activo, *c.Timer1);
+    MostrarTimer1(vista, *c.Timer1);
     MostrarTimer(vista.Timer2Activo, *c.Timer2);
     c.menus.mnuCheats->setVisible(vista.mnuCheatsVisible);
     c.Command1->setVisible(vista.Command1Visible);

@@ -3,8 +3,6 @@
 #include "game/Celdas.h"
 #include "game/ReglaColocacion.h"
 
-#include <cstdint>
-
 namespace zefrona::robustez {
 
 namespace {
@@ -27,13 +25,8 @@ int CeldaQueEntra(const EstadoJuego& e, bool horizontal, int inicio) {
     return Buscar(inicio, [&](int k) {
         const int fila = FilaDe(k);
         const int columna = ColumnaDe(k);
-        if (!EntraBarcoJugador(t, fila, columna, horizontal)) {
-            return false;
-        }
-        const auto f = static_cast<std::uint8_t>(fila);
-        const auto c = static_cast<std::uint8_t>(columna);
-        return horizontal ? LibreHorizontal(e.TableroJugador, t, f, c)
-                          : LibreVertical(e.TableroJugador, t, f, c);
+        return JuzgarBarco(e.TableroJugador, Flota::Jugador, Barco{t, fila, columna, horizontal}) ==
+               Juicio::Aceptado;
     });
 }
 

@@ -32,15 +32,8 @@ bool PonerOtroBarco(Partida& partida, CasillasDelModelo& casillas) {
             if (horizontal != casillas.horizontal && !partida.Vista().Check1Habilitado) {
                 continue;
             }
-            if (!EntraBarcoJugador(tamano, fila, columna, horizontal)) {
-                continue;
-            }
-            const auto t = static_cast<std::int16_t>(tamano);
-            const auto f = static_cast<std::uint8_t>(fila);
-            const auto c = static_cast<std::uint8_t>(columna);
-            const bool libre = horizontal ? LibreHorizontal(e.TableroJugador, t, f, c)
-                                          : LibreVertical(e.TableroJugador, t, f, c);
-            if (libre) {
+            const Barco barco{tamano, fila, columna, horizontal};
+            if (JuzgarBarco(e.TableroJugador, Flota::Jugador, barco) == Juicio::Aceptado) {
                 casillas.horizontal = horizontal;
                 partida.ClickCeldaJugador(k);
                 return true;
@@ -347,6 +340,7 @@ void Corrida::SondearPartidaNueva() {
         }
     }
     vista.Timer1Activo = true;
+    vista.Timer1Arranques = partida_.Vista().Timer1Arranques + 1;
     // Los trucos no se esconden con una partida nueva.
     vista.mnuCheatsVisible = partida_.Vista().mnuCheatsVisible;
     vista.Text1Visible = partida_.Vista().Text1Visible;
