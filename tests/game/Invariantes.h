@@ -2,7 +2,7 @@
 
 // Las reglas que el registro de una partida debe cumplir. Cada comprobación devuelve una línea
 // por regla rota, vacía si todo está bien.
-#include "Flota.h"
+#include "TrozosDeFlota.h"
 #include "game/Celdas.h"
 #include "game/Partida.h"
 

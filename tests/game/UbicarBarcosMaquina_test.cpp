@@ -1,6 +1,6 @@
 #include "Dobles.h"
 #include "Estadistica.h"
-#include "Flota.h"
+#include "TrozosDeFlota.h"
 #include "game/GeneradorAzar.h"
 #include "game/UbicarBarcosMaquina.h"
 
