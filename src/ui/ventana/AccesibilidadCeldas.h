@@ -3,18 +3,31 @@
 #include "ControlesForm1.h"
 #include "game/VistaJuego.h"
 
-namespace zefrona::ui {
-class Form1;
-}
+#include <QObject>
 
 namespace zefrona::ui::ventana {
 
-// Para los lectores de pantalla, cada celda se llama como su texto, tal cual se ve (" 3", "H 3",
-// "."), y se describe en palabras con su rejilla, su fila y su columna. Todo sale de la vista,
-// nunca del tablero: la flota escondida de la computadora no se filtra.
-void DescribirCeldas(const VistaJuego& vista, ControlesForm1& c);
+class Anunciador;
 
-// Nombra los dibujos y deja las celdas al día cada vez que la ventana muestra la vista.
-void SeguirConAccesibilidad(Form1& ventana);
+// Para los lectores de pantalla: cada celda es un botón que se llama con su frase en palabras
+// ("Tus barcos, fila 1, columna 2: agua") y cuyo texto es el de la celda tal cual se ve. Cada
+// vez que la ventana muestra la vista, un aviso dice lo que cambió a la vista. Todo sale de la
+// vista, nunca del tablero: la flota escondida de la computadora no se filtra.
+class AccesibilidadCeldas final : public QObject {
+    Q_OBJECT
+
+public:
+    // La vista es la que la ventana muestra, y vive tanto como ella.
+    AccesibilidadCeldas(ControlesForm1& controles, const VistaJuego& vista, QWidget& ventana);
+
+    // Llamar cada vez que la vista pasó a los controles.
+    void VistaMostrada();
+
+private:
+    ControlesForm1& c_;
+    const VistaJuego& vista_;
+    VistaJuego anterior_;
+    Anunciador* anunciador_;
+};
 
 } // namespace zefrona::ui::ventana

@@ -93,7 +93,9 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
         std::make_unique<Partida>(Puertos{*azar_, *cajas_, *bomba_, *casillas_}, std::move(codigo));
     Conectar();
     // Para jugar con un lector de pantalla o sin ratón.
-    ventana::SeguirConAccesibilidad(*this);
+    auto* accesibilidad = new ventana::AccesibilidadCeldas(controles_, partida_->Vista(), *this);
+    connect(this, &Form1::VistaMostrada, accesibilidad,
+            &ventana::AccesibilidadCeldas::VistaMostrada);
     new ventana::CursorTeclado(*this);
 }
 
