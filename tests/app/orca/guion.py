@@ -22,7 +22,8 @@ FRASES = {
     "tu_turno": r"\bTu turno" + FIN,
     # Las cajas: el título, el texto y su botón en castellano.
     "caja_le_diste": r"^alert La maquina te habla" + FIN,
-    "caja_lo_hundiste": r"^alert La máquina te habla" + FIN,
+    # El segundo aviso de un hundimiento, del barco de quien sea.
+    "caja_hundido": r"^alert La máquina te habla" + FIN,
     "caja_te_di": r"^alert La máquina dice:" + FIN,
     "aceptar": r"\bAceptar" + BOTON,
 }
@@ -96,7 +97,7 @@ def tirar(oido, teclas, fila, columna):
     oido.paso("su caja", [], FRASES["caja_le_diste"], "^Le diste a mi barco" + FIN,
               FRASES["aceptar"])
     marca = "^" + AVISO + celda("mia", fila, columna, r"barco (de \d )?(tocado|hundido)") + FIN
-    cerrar_cajas(oido, marca, FRASES["caja_lo_hundiste"], "^y encima lo hundiste" + FIN, marca)
+    cerrar_cajas(oido, marca, FRASES["caja_hundido"], "^y encima lo hundiste" + FIN, marca)
     return True
 
 
@@ -138,4 +139,4 @@ def turno_de_la_computadora(oido, teclas):
     oido.paso("su caja", [], FRASES["caja_te_di"], "^Te dí" + FIN, FRASES["aceptar"])
     # La marca va en la rejilla del jugador cuando se cierra la caja.
     cerrar_cajas(oido, "^" + AVISO + celda("tuya", fila, columna, r"barco de \d (tocado|hundido)"),
-                 FRASES["caja_te_di"], "^y encima te lo hundí" + FIN, FRASES["tu_turno"])
+                 FRASES["caja_hundido"], "^y encima te lo hundí" + FIN, FRASES["tu_turno"])
