@@ -138,6 +138,8 @@ private slots:
         banco.ClicJugador(11);
         QCOMPARE(Nombre(aviso),
                  QString("Tus barcos, fila 1, columna 1: barco de 1. Elegido: Barco 2"));
+        // El aviso está en el árbol que recorre la prueba de la flota escondida.
+        QVERIFY(TodoLoQueSeLee(*banco.ventana).contains(Nombre(aviso)));
     }
 
     // Dos partidas iguales salvo la flota escondida de la computadora se leen igual, en todo el
