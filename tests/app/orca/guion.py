@@ -106,14 +106,20 @@ def cerrar_cajas(oido, marca, caja, texto, fin):
     marcada = terminado = False
     pulsar = ["Return"]
     while not (marcada and terminado):
-        que, dichas = oido.alguna("tras cerrar la caja", pulsar, marca=marca, caja=caja, fin=fin)
+        que, dichas = oido.alguna("tras cerrar la caja", pulsar, marca=marca, caja=caja, fin=fin,
+                                  boton="^" + FRASES["aceptar"])
         pulsar = []
         if que == "caja":
             dichas += oido.paso("otra caja", [], texto, FRASES["aceptar"])
             pulsar = ["Return"]
+        elif que == "boton":
+            # Una caja que se abre justo al cerrarse otra: a veces Orca solo alcanza a leer el
+            # botón que recibe el foco, no el título ni el texto.
+            pulsar = ["Return"]
         marcada = marcada or re.search(marca, dichas[0]) is not None
         terminado = terminado or re.search(fin, dichas[0]) is not None
-        oido.anotar("la caja se cierra" if que != "caja" else "otra caja", ["Return"], dichas)
+        oido.anotar("otra caja" if que in ("caja", "boton") else "la caja se cierra", ["Return"],
+                    dichas)
     # El escritorio devuelve el foco a la ventana del juego; Orca la vuelve a presentar.
     oido.enfocar()
     oido.paso("la ventana vuelve a tener el foco", [], FRASES["ventana"])

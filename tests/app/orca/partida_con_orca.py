@@ -24,18 +24,22 @@ import guion  # noqa: E402
 # segundos en tirar.
 TOPE = 30.0
 
-# Orca escribe su registro de a bloques; abierto con búfer de línea se lee a medida que habla.
+# Orca, como lo arranca /usr/bin/orca, pero sin sus dos pasos que miran todo el equipo: su
+# "--replace" mata a todo proceso llamado orca del mismo usuario, y sin él Orca no arranca si hay
+# otro; las pruebas en paralelo se matarían o se negarían unas a otras. Este proceso se llama
+# python3, así que ningún otro Orca lo toca. El registro se abre con búfer de línea: si no, Orca
+# lo escribe de a bloques y no se puede seguir lo que dice.
 ORCA_CON_REGISTRO_POR_LINEA = r"""
-import builtins, runpy, sys
-registro = sys.argv[1]
-abrir = builtins.open
-def abrir_por_linea(archivo, modo="r", *resto, **claves):
-    if archivo == registro and "w" in modo:
-        return abrir(archivo, modo, buffering=1)
-    return abrir(archivo, modo, *resto, **claves)
-builtins.open = abrir_por_linea
-sys.argv = ["orca", "--replace", "--debug-file", registro]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+from orca import orca
+configuracion = orca.getSettingsManager()
+configuracion.activate(None, {})
+sys.path.insert(0, configuracion.getPrefsDir())
+sys.exit(orca.main())
 """
 
 DICHO = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
