@@ -20,6 +20,8 @@ FRASES = {
     "ventana": r"^Zefrona 1\.6 frame",
     "instruccion": "^" + AVISO + "Ubique los cinco barcos en el tablero de la derecha" + FIN,
     "tu_turno": r"\bTu turno" + FIN,
+    # El turno pasa a la computadora: su renglón de mensajes empieza sin el tiro.
+    "piensa": "^" + AVISO + r"Mi tiro es: \. Mi turno" + FIN,
     # Las cajas: el título, el texto y su botón en castellano.
     "caja_le_diste": r"^alert La maquina te habla" + FIN,
     # El segundo aviso de un hundimiento, del barco de quien sea.
@@ -97,7 +99,10 @@ def tirar(oido, teclas, fila, columna):
     oido.paso("su caja", [], FRASES["caja_le_diste"], "^Le diste a mi barco" + FIN,
               FRASES["aceptar"])
     marca = "^" + AVISO + celda("mia", fila, columna, r"barco (de \d )?(tocado|hundido)") + FIN
-    cerrar_cajas(oido, marca, FRASES["caja_hundido"], "^y encima lo hundiste" + FIN, marca)
+    cerrar_cajas(oido, marca, FRASES["caja_hundido"], "^y encima lo hundiste" + FIN,
+                 FRASES["piensa"])
+    # La frase del turno de la computadora es la primera de su turno.
+    oido.otra_vez()
     return True
 
 
@@ -121,13 +126,15 @@ def cerrar_cajas(oido, marca, caja, texto, fin):
         oido.anotar("otra caja" if que in ("caja", "boton") else "la caja se cierra", ["Return"],
                     dichas)
     # El escritorio devuelve el foco a la ventana del juego; Orca la vuelve a presentar.
+    ultima = oido.ultima
     oido.enfocar()
     oido.paso("la ventana vuelve a tener el foco", [], FRASES["ventana"])
+    oido.ultima = ultima
 
 
 def turno_de_la_computadora(oido, teclas):
     """Los cuatro segundos de la computadora: su tiro se oye con la celda donde cayó."""
-    oido.paso("la computadora piensa", [], "^" + AVISO + r"Mi tiro es: \. Mi turno" + FIN)
+    oido.paso("la computadora piensa", [], FRASES["piensa"])
     que, dichas = oido.alguna("el tiro de la computadora", [],
                               erre="^" + AVISO + r"Tus barcos, fila \d, columna \d: tiro al agua"
                                    r"\. Mi tiro es: \d,\d\. Le erré" + FIN,

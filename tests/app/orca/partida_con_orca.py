@@ -61,6 +61,7 @@ class Oido:
         self.resto = ""
         self.posicion = 0
         self.visto = 0  # las frases anteriores ya se usaron en un paso
+        self.ultima = 0
 
     def leer(self):
         if not os.path.exists(self.registro):
@@ -84,6 +85,7 @@ class Oido:
             self.leer()
             for i in range(self.visto, len(self.frases)):
                 if regla.search(self.frases[i]):
+                    self.ultima = i
                     self.visto = i + 1
                     return self.frases[i]
             for nombre, proceso in self.vivos.items():
@@ -93,6 +95,10 @@ class Oido:
                 dichas = "\n  ".join(self.frases[self.visto:]) or "(nada)"
                 raise Fallo(f"Orca no dijo {que} ({patron!r}); dijo:\n  {dichas}")
             time.sleep(0.05)
+
+    def otra_vez(self):
+        """La última frase encontrada vuelve a contar para la espera siguiente."""
+        self.visto = self.ultima
 
     def anotar(self, que, pulsar, dichas):
         print(f"{que} [{' '.join(pulsar) or '-'}]: " + " | ".join(dichas), flush=True)
