@@ -17,11 +17,16 @@ class AccesibilidadCeldas final : public QObject {
     Q_OBJECT
 
 public:
-    // La vista es la que la ventana muestra, y vive tanto como ella.
+    // La vista es la que la ventana muestra, y vive tanto como ella. Se crea después del
+    // cursor del teclado, para ver las flechas antes que él.
     AccesibilidadCeldas(ControlesForm1& controles, const VistaJuego& vista, QWidget& ventana);
 
     // Llamar cada vez que la vista pasó a los controles.
     void VistaMostrada();
+
+protected:
+    // Una flecha contra el borde no mueve el cursor: el aviso repite la celda.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     ControlesForm1& c_;

@@ -93,10 +93,11 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
         std::make_unique<Partida>(Puertos{*azar_, *cajas_, *bomba_, *casillas_}, std::move(codigo));
     Conectar();
     // Para jugar con un lector de pantalla o sin ratón.
+    new ventana::CursorTeclado(*this);
+    // Después del cursor: ve las flechas antes que él.
     auto* accesibilidad = new ventana::AccesibilidadCeldas(controles_, partida_->Vista(), *this);
     connect(this, &Form1::VistaMostrada, accesibilidad,
             &ventana::AccesibilidadCeldas::VistaMostrada);
-    new ventana::CursorTeclado(*this);
 }
 
 Form1::~Form1() = default;

@@ -33,6 +33,7 @@ FRASES = {
 # Colocar la flota: qué hace el jugador, con qué teclas, y qué dice Orca, en orden. El cursor
 # empieza escondido en la celda 0,0 de la rejilla del jugador; la primera flecha lo muestra.
 COLOCACION = [
+    ("flecha arriba, contra el borde", ["Up"], "^" + AVISO + "Borde. " + celda("tuya", 0, 0, "agua") + FIN),
     ("flecha a la derecha", ["Right"], "^" + celda("tuya", 0, 1, "agua") + BOTON),
     ("flecha abajo", ["Down"], "^" + celda("tuya", 1, 1, "agua") + BOTON),
     ("barco de 1", ["space"], "^" + AVISO + celda("tuya", 1, 1, r"barco de 1\. Elegido: Barco 2" + FIN)),

@@ -138,6 +138,15 @@ private slots:
         banco.ClicJugador(11);
         QCOMPARE(Nombre(aviso),
                  QString("Tus barcos, fila 1, columna 1: barco de 1. Elegido: Barco 2"));
+        // Una flecha contra el borde no mueve el cursor; el aviso lo dice.
+        QTest::keyClick(c.Label2[11], Qt::Key_Left);
+        QTest::keyClick(c.Label2[10], Qt::Key_Left);
+        QCOMPARE(Nombre(aviso), QString("Borde. Tus barcos, fila 1, columna 0: agua"));
+        QTest::keyClick(c.Label2[10], Qt::Key_Down);
+        QTest::keyClick(c.Label1[9], Qt::Key_Right);
+        QCOMPARE(
+            Nombre(aviso),
+            QString("Borde. Mis barcos, los de la computadora, fila 0, columna 9: sin disparar"));
         // El aviso está en el árbol que recorre la prueba de la flota escondida.
         QVERIFY(TodoLoQueSeLee(*banco.ventana).contains(Nombre(aviso)));
     }
