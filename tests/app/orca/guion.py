@@ -114,7 +114,7 @@ def cerrar_cajas(oido, marca, caja, texto, fin):
     while not (marcada and terminado):
         que, dichas = oido.alguna("tras cerrar la caja", pulsar, marca=marca, caja=caja, fin=fin,
                                   boton="^" + FRASES["aceptar"])
-        pulsar = []
+        pulsadas, pulsar = pulsar, []
         if que == "caja":
             dichas += oido.paso("otra caja", [], texto, FRASES["aceptar"])
             pulsar = ["Return"]
@@ -124,8 +124,7 @@ def cerrar_cajas(oido, marca, caja, texto, fin):
             pulsar = ["Return"]
         marcada = marcada or re.search(marca, dichas[0]) is not None
         terminado = terminado or re.search(fin, dichas[0]) is not None
-        oido.anotar("otra caja" if que in ("caja", "boton") else "la caja se cierra", ["Return"],
-                    dichas)
+        oido.anotar("otra caja" if que in ("caja", "boton") else "tras la caja", pulsadas, dichas)
     # El escritorio devuelve el foco a la ventana del juego; Orca la vuelve a presentar.
     ultima = oido.ultima
     oido.enfocar()
