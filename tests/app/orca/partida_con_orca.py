@@ -17,6 +17,8 @@ import sys
 import tempfile
 import time
 
+# Sin dejar __pycache__ en el árbol de fuentes.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import guion  # noqa: E402
 
