@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <optional>
 
 namespace zefrona::ui::ventana {
@@ -83,21 +85,56 @@ AccesibilidadCeldas::AccesibilidadCeldas(ControlesForm1& controles, const VistaJ
 }
 
 bool AccesibilidadCeldas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType()) {
-        return false;
+    switch (evento->type()) {
+    case QEvent::KeyPress: {
+        const auto& tecla = static_cast<const QKeyEvent&>(*evento);
+        if ((tecla.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            FlechaEnCelda(objeto, tecla.key());
+        }
+        break;
     }
-    const auto& tecla = static_cast<const QKeyEvent&>(*evento);
-    if ((tecla.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        return false;
+    case QEvent::Show:
+        if (auto* caja = qobject_cast<QMessageBox*>(objeto)) {
+            CajaMostrada(*caja);
+        }
+        break;
+    case QEvent::Hide:
+        // Hasta que vuelva el bucle de eventos, una caja nueva sigue a la que se cerró.
+        if (qobject_cast<QMessageBox*>(objeto) && !cajaRecienCerrada_) {
+            cajaRecienCerrada_ = true;
+            QTimer::singleShot(0, this, [this] { cajaRecienCerrada_ = false; });
+        }
+        break;
+    default:
+        break;
     }
+    return false;
+}
+
+void AccesibilidadCeldas::FlechaEnCelda(const QObject* objeto, int tecla) {
     for (const Rejilla* rejilla : {&c_.Label1, &c_.Label2}) {
         for (int k = 0; k < CeldasPorRejilla; ++k) {
-            if ((*rejilla)[k] == objeto && ContraElBorde(tecla.key(), k)) {
+            if ((*rejilla)[k] == objeto && ContraElBorde(tecla, k)) {
                 anunciador_->Decir(QStringLiteral("Borde. ") + (*rejilla)[k]->accessibleName());
             }
         }
     }
-    return false;
+}
+
+// Orca lee una caja al activarse su ventana; si se abre con la tecla que cerró la anterior aún
+// apretada, la toma por la misma ventana y lee solo el botón que recibe el foco. El botón dice
+// entonces el título y el texto.
+void AccesibilidadCeldas::CajaMostrada(QWidget& caja) {
+    auto* mensaje = static_cast<QMessageBox*>(&caja);
+    const QList<QAbstractButton*> botones = mensaje->buttons();
+    if (botones.size() != 1) {
+        return;
+    }
+    // "La máquina dice: Te dí", "La máquina te habla: y encima lo hundiste".
+    const QString titulo = mensaje->windowTitle();
+    const QString entre = titulo.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ");
+    botones.front()->setAccessibleDescription(cajaRecienCerrada_ ? titulo + entre + mensaje->text()
+                                                                 : QString());
 }
 
 void AccesibilidadCeldas::VistaMostrada() {

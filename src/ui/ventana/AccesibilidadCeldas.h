@@ -25,14 +25,19 @@ public:
     void VistaMostrada();
 
 protected:
-    // Una flecha contra el borde no mueve el cursor: el aviso repite la celda.
+    // Una flecha contra el borde no mueve el cursor: el aviso repite la celda. Una caja que se
+    // abre en cuanto se cierra otra lleva su texto también en su botón.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void CajaMostrada(QWidget& caja);
+    void FlechaEnCelda(const QObject* objeto, int tecla);
+
     ControlesForm1& c_;
     const VistaJuego& vista_;
     VistaJuego anterior_;
     Anunciador* anunciador_;
+    bool cajaRecienCerrada_ = false;
 };
 
 } // namespace zefrona::ui::ventana

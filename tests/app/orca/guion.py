@@ -16,6 +16,9 @@ def celda(rejilla, fila, columna, que):
     return f"{nombre}, fila {fila}, columna {columna}: {que}"
 
 
+# El título de la segunda caja de un hundimiento, del barco de quien sea.
+TITULO_HUNDIDO = "La máquina te habla"
+
 FRASES = {
     "ventana": r"^Zefrona 1\.6 frame",
     "instruccion": "^" + AVISO + "Ubique los cinco barcos en el tablero de la derecha" + FIN,
@@ -24,8 +27,6 @@ FRASES = {
     "piensa": "^" + AVISO + r"Mi tiro es: \. Mi turno" + FIN,
     # Las cajas: el título, el texto y su botón en castellano.
     "caja_le_diste": r"^alert La maquina te habla" + FIN,
-    # El segundo aviso de un hundimiento, del barco de quien sea.
-    "caja_hundido": r"^alert La máquina te habla" + FIN,
     "caja_te_di": r"^alert La máquina dice:" + FIN,
     "aceptar": r"\bAceptar" + BOTON,
 }
@@ -100,27 +101,27 @@ def tirar(oido, teclas, fila, columna):
     oido.paso("su caja", [], FRASES["caja_le_diste"], "^Le diste a mi barco" + FIN,
               FRASES["aceptar"])
     marca = "^" + AVISO + celda("mia", fila, columna, r"barco (de \d )?(tocado|hundido)") + FIN
-    cerrar_cajas(oido, marca, FRASES["caja_hundido"], "^y encima lo hundiste" + FIN,
-                 FRASES["piensa"])
+    cerrar_cajas(oido, marca, TITULO_HUNDIDO, "y encima lo hundiste", FRASES["piensa"])
     # La frase del turno de la computadora es la primera de su turno.
     oido.otra_vez()
     return True
 
 
-def cerrar_cajas(oido, marca, caja, texto, fin):
+def cerrar_cajas(oido, marca, titulo, texto, fin):
     """Cierra con Intro cada caja que se lee hasta oír la marca en la celda y la frase final."""
     marcada = terminado = False
     pulsar = ["Return"]
     while not (marcada and terminado):
-        que, dichas = oido.alguna("tras cerrar la caja", pulsar, marca=marca, caja=caja, fin=fin,
-                                  boton="^" + FRASES["aceptar"])
+        que, dichas = oido.alguna("tras cerrar la caja", pulsar, marca=marca, fin=fin,
+                                  caja="^alert " + titulo + FIN, boton="^" + FRASES["aceptar"])
         pulsadas, pulsar = pulsar, []
         if que == "caja":
-            dichas += oido.paso("otra caja", [], texto, FRASES["aceptar"])
+            dichas += oido.paso("otra caja", [], "^" + texto + FIN, FRASES["aceptar"])
             pulsar = ["Return"]
         elif que == "boton":
-            # Una caja que se abre justo al cerrarse otra: a veces Orca solo alcanza a leer el
-            # botón que recibe el foco, no el título ni el texto.
+            # Una caja que se abre con la tecla que cerró la anterior aún apretada: Orca la toma
+            # por la misma ventana y lee solo el botón, que dice entonces el título y el texto.
+            dichas += oido.paso("otra caja", [], "^" + titulo + ":? " + texto + FIN)
             pulsar = ["Return"]
         marcada = marcada or re.search(marca, dichas[0]) is not None
         terminado = terminado or re.search(fin, dichas[0]) is not None
@@ -152,4 +153,4 @@ def turno_de_la_computadora(oido, teclas):
     oido.paso("su caja", [], FRASES["caja_te_di"], "^Te dí" + FIN, FRASES["aceptar"])
     # La marca va en la rejilla del jugador cuando se cierra la caja.
     cerrar_cajas(oido, "^" + AVISO + celda("tuya", fila, columna, r"barco de \d (tocado|hundido)"),
-                 FRASES["caja_hundido"], "^y encima te lo hundí" + FIN, FRASES["tu_turno"])
+                 TITULO_HUNDIDO, "y encima te lo hundí", FRASES["tu_turno"])

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <functional>
 
 using namespace zefrona;
 using namespace zefrona::prueba;
@@ -284,6 +285,35 @@ private slots:
         QCOMPARE(titulo, QString("La máquina dice:"));
         QCOMPARE(texto, QString("Te dí"));
         QVERIFY(!boton.isEmpty());
+    }
+
+    // Una caja que se abre en cuanto se cierra otra, sin volver al bucle de eventos, lleva su
+    // título y su texto en su botón: de esa caja Orca lee solo el botón. Una caja sola, no.
+    void LaCajaQueSigueAOtraSeLeeEnSuBoton() {
+        Banco banco;
+        ui::CajaQt caja(banco.ventana.get());
+        QStringList leidas;
+        std::function<void()> leerYCerrar = [&] {
+            auto* abierta = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!abierta) {
+                QTimer::singleShot(0, leerYCerrar);
+                return;
+            }
+            QAbstractButton* boton = abierta->buttons().front();
+            leidas << Nombre(boton) + " | " + Descripcion(boton);
+            boton->click();
+        };
+        for (const char* texto : {"Le diste a mi barco", "y encima lo hundiste"}) {
+            QTimer::singleShot(0, leerYCerrar);
+            caja.Mostrar(Aviso{texto, "La máquina te habla", Icono::Ninguno});
+        }
+        QCoreApplication::processEvents();
+        for (const char* texto : {"Te dí", "y encima te lo hundí"}) {
+            QTimer::singleShot(0, leerYCerrar);
+            caja.Mostrar(Aviso{texto, "La máquina dice:", Icono::Ninguno});
+        }
+        QCOMPARE(leidas, (QStringList{"OK | ", "OK | La máquina te habla: y encima lo hundiste",
+                                      "OK | ", "OK | La máquina dice: y encima te lo hundí"}));
     }
 };
 
