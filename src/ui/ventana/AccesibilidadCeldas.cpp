@@ -1,6 +1,7 @@
 #include "AccesibilidadCeldas.h"
 
 #include "Anunciador.h"
+#include "CajaTrasCaja.h"
 #include "InterfazCelda.h"
 #include "game/CambiosALeer.h"
 #include "game/DescripcionCelda.h"
@@ -9,8 +10,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
-#include <QTimer>
 #include <optional>
 
 namespace zefrona::ui::ventana {
@@ -82,31 +81,15 @@ AccesibilidadCeldas::AccesibilidadCeldas(ControlesForm1& controles, const VistaJ
     // El cursor del teclado se come las flechas: este filtro, puesto después del suyo, las ve
     // antes.
     qApp->installEventFilter(this);
+    new CajaTrasCaja(*this);
 }
 
 bool AccesibilidadCeldas::eventFilter(QObject* objeto, QEvent* evento) {
-    switch (evento->type()) {
-    case QEvent::KeyPress: {
+    if (evento->type() == QEvent::KeyPress) {
         const auto& tecla = static_cast<const QKeyEvent&>(*evento);
         if ((tecla.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             FlechaEnCelda(objeto, tecla.key());
         }
-        break;
-    }
-    case QEvent::Show:
-        if (auto* caja = qobject_cast<QMessageBox*>(objeto)) {
-            CajaMostrada(*caja);
-        }
-        break;
-    case QEvent::Hide:
-        // Hasta que vuelva el bucle de eventos, una caja nueva sigue a la que se cerró.
-        if (qobject_cast<QMessageBox*>(objeto) && !cajaRecienCerrada_) {
-            cajaRecienCerrada_ = true;
-            QTimer::singleShot(0, this, [this] { cajaRecienCerrada_ = false; });
-        }
-        break;
-    default:
-        break;
     }
     return false;
 }
@@ -119,22 +102,6 @@ void AccesibilidadCeldas::FlechaEnCelda(const QObject* objeto, int tecla) {
             }
         }
     }
-}
-
-// Orca lee una caja al activarse su ventana; si se abre con la tecla que cerró la anterior aún
-// apretada, la toma por la misma ventana y lee solo el botón que recibe el foco. El botón dice
-// entonces el título y el texto.
-void AccesibilidadCeldas::CajaMostrada(QWidget& caja) {
-    auto* mensaje = static_cast<QMessageBox*>(&caja);
-    const QList<QAbstractButton*> botones = mensaje->buttons();
-    if (botones.size() != 1) {
-        return;
-    }
-    // "La máquina dice: Te dí", "La máquina te habla: y encima lo hundiste".
-    const QString titulo = mensaje->windowTitle();
-    const QString entre = titulo.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ");
-    botones.front()->setAccessibleDescription(cajaRecienCerrada_ ? titulo + entre + mensaje->text()
-                                                                 : QString());
 }
 
 void AccesibilidadCeldas::VistaMostrada() {

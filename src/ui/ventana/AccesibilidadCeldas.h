@@ -12,7 +12,8 @@ class Anunciador;
 // Para los lectores de pantalla: cada celda es un botón que se llama con su frase en palabras
 // ("Tus barcos, fila 1, columna 2: agua") y cuyo texto es el de la celda tal cual se ve. Cada
 // vez que la ventana muestra la vista, un aviso dice lo que cambió a la vista. Todo sale de la
-// vista, nunca del tablero: la flota escondida de la computadora no se filtra.
+// vista, nunca del tablero: la flota escondida de la computadora no se filtra. Las cajas de
+// mensajes que se abren una tras otra se leen enteras (CajaTrasCaja).
 class AccesibilidadCeldas final : public QObject {
     Q_OBJECT
 
@@ -25,19 +26,16 @@ public:
     void VistaMostrada();
 
 protected:
-    // Una flecha contra el borde no mueve el cursor: el aviso repite la celda. Una caja que se
-    // abre en cuanto se cierra otra lleva su texto también en su botón.
+    // Una flecha contra el borde no mueve el cursor: el aviso repite la celda.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void CajaMostrada(QWidget& caja);
     void FlechaEnCelda(const QObject* objeto, int tecla);
 
     ControlesForm1& c_;
     const VistaJuego& vista_;
     VistaJuego anterior_;
     Anunciador* anunciador_;
-    bool cajaRecienCerrada_ = false;
 };
 
 } // namespace zefrona::ui::ventana
