@@ -51,7 +51,7 @@ probar_con_sanitizers() {
     compilar "$carpeta" -DZEFRONA_SANITIZERS=ON -DZEFRONA_BENCHMARKS=OFF \
         -DZEFRONA_PRUEBA_WINDOWS=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
     con_sanitizers ctest --test-dir "$carpeta" --output-on-failure -j "$(nproc)" \
-        -LE 'largo|windows'
+        -LE 'largo|windows|orca'
 }
 
 # Compila el fuzzer con clang en la carpeta dada y lo corre los segundos pedidos desde las

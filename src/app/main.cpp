@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/Recursos.h"
+#include "ui/comun/TraduccionQt.h"
 #include "ui/ventana/Form1.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     // El mismo identificador que la entrada de escritorio instalada, para que el escritorio
     // asocie la ventana con su icono.
     QApplication::setDesktopFileName(QStringLiteral("example.zefrona.Zefrona"));
+    zefrona::ui::CargarTraduccionDeQt(app);
     zefrona::ui::CargarRecursos();
     zefrona::ui::RegistrarSustitutosDePresentacion();
 

@@ -144,6 +144,10 @@ std::array<std::string, CeldasPorRejilla> LoQueSeVe(Bando bando, const RejillaVi
 
 std::string DescripcionDeCelda(Bando bando, int celda, std::string_view loQueSeVe) {
     std::string texto(NombreDeRejilla(bando));
+    // "Mis barcos" lo dice la computadora: quien no ve el rótulo sobre la rejilla oye de quién son.
+    if (bando == Bando::Maquina) {
+        texto += ", los de la computadora";
+    }
     texto += ", fila " + std::to_string(FilaDe(celda));
     texto += ", columna " + std::to_string(ColumnaDe(celda));
     texto += ": ";

@@ -22,7 +22,8 @@ std::string_view NombreDeRejilla(Bando bando);
 // barco se dice hundido cuando la rejilla muestra tocadas tantas celdas suyas como su tamaño.
 std::array<std::string, CeldasPorRejilla> LoQueSeVe(Bando bando, const RejillaVista& rejilla);
 
-// La frase entera de una celda: "Tus barcos, fila 0, columna 4: barco de 3 tocado".
+// La frase entera de una celda: "Tus barcos, fila 0, columna 4: barco de 3 tocado", o
+// "Mis barcos, los de la computadora, fila 3, columna 7: agua".
 std::string DescripcionDeCelda(Bando bando, int celda, std::string_view loQueSeVe);
 
 } // namespace zefrona

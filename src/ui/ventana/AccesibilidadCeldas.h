@@ -3,18 +3,39 @@
 #include "ControlesForm1.h"
 #include "game/VistaJuego.h"
 
-namespace zefrona::ui {
-class Form1;
-}
+#include <QObject>
 
 namespace zefrona::ui::ventana {
 
-// Para los lectores de pantalla, cada celda se llama como su texto, tal cual se ve (" 3", "H 3",
-// "."), y se describe en palabras con su rejilla, su fila y su columna. Todo sale de la vista,
-// nunca del tablero: la flota escondida de la computadora no se filtra.
-void DescribirCeldas(const VistaJuego& vista, ControlesForm1& c);
+class Anunciador;
 
-// Nombra los dibujos y deja las celdas al día cada vez que la ventana muestra la vista.
-void SeguirConAccesibilidad(Form1& ventana);
+// Para los lectores de pantalla: cada celda es un botón que se llama con su frase en palabras
+// ("Tus barcos, fila 1, columna 2: agua") y cuyo texto es el de la celda tal cual se ve. Cada
+// vez que la ventana muestra la vista, un aviso dice lo que cambió a la vista. Todo sale de la
+// vista, nunca del tablero: la flota escondida de la computadora no se filtra. Las cajas de
+// mensajes que se abren una tras otra se leen enteras (CajaTrasCaja).
+class AccesibilidadCeldas final : public QObject {
+    Q_OBJECT
+
+public:
+    // La vista es la que la ventana muestra, y vive tanto como ella. Se crea después del
+    // cursor del teclado, para ver las flechas antes que él.
+    AccesibilidadCeldas(ControlesForm1& controles, const VistaJuego& vista, QWidget& ventana);
+
+    // Llamar cada vez que la vista pasó a los controles.
+    void VistaMostrada();
+
+protected:
+    // Una flecha contra el borde no mueve el cursor: el aviso repite la celda.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void FlechaEnCelda(const QObject* objeto, int tecla);
+
+    ControlesForm1& c_;
+    const VistaJuego& vista_;
+    VistaJuego anterior_;
+    Anunciador* anunciador_;
+};
 
 } // namespace zefrona::ui::ventana

@@ -93,11 +93,14 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
         std::make_unique<Partida>(Puertos{*azar_, *cajas_, *bomba_, *casillas_}, std::move(codigo));
     Conectar();
     // Para jugar con un lector de pantalla o sin ratón.
-    ventana::SeguirConAccesibilidad(*this);
     auto* cursor = new ventana::CursorTeclado(*this, controles_, [this](Bando bando, int celda) {
         bando == Bando::Maquina ? ClickCeldaMaquina(celda) : ClickCeldaJugador(celda);
     });
     connect(this, &Form1::VistaMostrada, cursor, &ventana::CursorTeclado::AlMostrarVista);
+    // Después del cursor: ve las flechas antes que él.
+    auto* accesibilidad = new ventana::AccesibilidadCeldas(controles_, partida_->Vista(), *this);
+    connect(this, &Form1::VistaMostrada, accesibilidad,
+            &ventana::AccesibilidadCeldas::VistaMostrada);
 }
 
 Form1::~Form1() = default;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <functional>
 
 using namespace zefrona;
 using namespace zefrona::prueba;
@@ -33,6 +34,9 @@ void Recorrer(QAccessibleInterface* interfaz, QStringList& textos) {
     for (auto que :
          {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
         textos << interfaz->text(que);
+    }
+    if (QAccessibleTextInterface* texto = interfaz->textInterface()) {
+        textos << texto->text(0, texto->characterCount());
     }
     for (int i = 0; i < interfaz->childCount(); ++i) {
         Recorrer(interfaz->child(i), textos);
@@ -60,18 +64,21 @@ class Accesibilidad : public QObject {
 private slots:
     void initTestCase() { PrepararAplicacion(); }
 
+    // Cada celda es un botón que se llama con su frase en palabras y cuyo texto es el que se ve.
     void LasCeldasSeLeenComoSeVen() {
         Banco banco;
         auto& c = banco.c();
         banco.Clic(c.Check2); // los tocados muestran el tamaño
-        QCOMPARE(Nombre(c.Label1[37]), QString());
-        QCOMPARE(Descripcion(c.Label1[37]), QString("Mis barcos, fila 3, columna 7: sin disparar"));
-        QCOMPARE(Descripcion(c.Label2[12]), QString("Tus barcos, fila 1, columna 2: agua"));
+        QCOMPARE(Interfaz(c.Label1[37])->role(), QAccessible::Button);
+        QCOMPARE(Nombre(c.Label1[37]),
+                 QString("Mis barcos, los de la computadora, fila 3, columna 7: sin disparar"));
+        QCOMPARE(TextoLeido(c.Label1[37]), QString());
+        QCOMPARE(Nombre(c.Label2[12]), QString("Tus barcos, fila 1, columna 2: agua"));
 
         banco.PonerFlota(FlotaJugadorInterior);
-        QCOMPARE(Nombre(c.Label2[11]), QString(" 5"));
-        QCOMPARE(Descripcion(c.Label2[11]), QString("Tus barcos, fila 1, columna 1: barco de 5"));
-        QCOMPARE(Descripcion(c.Label2[10]), QString("Tus barcos, fila 1, columna 0: agua"));
+        QCOMPARE(Nombre(c.Label2[11]), QString("Tus barcos, fila 1, columna 1: barco de 5"));
+        QCOMPARE(TextoLeido(c.Label2[11]), QString(" 5"));
+        QCOMPARE(Nombre(c.Label2[10]), QString("Tus barcos, fila 1, columna 0: agua"));
         GuionFlotaMaquina(*banco.azar);
         banco.ventana->TickTimer1();
 
@@ -87,12 +94,15 @@ private slots:
         }
         const struct {
             Celda* celda;
-            QString nombre, descripcion;
+            QString texto, nombre;
         } esperadas[] = {
-            {c.Label1[99], " 1", "Mis barcos, fila 9, columna 9: barco de 1 hundido"},
-            {c.Label1[37], ".", "Mis barcos, fila 3, columna 7: agua"},
-            {c.Label1[30], "4", "Mis barcos, fila 3, columna 0: barco de 4 tocado"},
-            {c.Label1[40], "", "Mis barcos, fila 4, columna 0: sin disparar"},
+            {c.Label1[99], " 1",
+             "Mis barcos, los de la computadora, fila 9, columna 9: barco de 1 hundido"},
+            {c.Label1[37], ".", "Mis barcos, los de la computadora, fila 3, columna 7: agua"},
+            {c.Label1[30], "4",
+             "Mis barcos, los de la computadora, fila 3, columna 0: barco de 4 tocado"},
+            {c.Label1[40], "",
+             "Mis barcos, los de la computadora, fila 4, columna 0: sin disparar"},
             {c.Label2[46], ".", "Tus barcos, fila 4, columna 6: tiro al agua"},
             {c.Label2[11], "H 5", "Tus barcos, fila 1, columna 1: barco de 5 tocado"},
             {c.Label2[75], "H 1", "Tus barcos, fila 7, columna 5: barco de 1 hundido"},
@@ -100,15 +110,46 @@ private slots:
         };
         for (const auto& e : esperadas) {
             QCOMPARE(Nombre(e.celda), e.nombre);
-            QCOMPARE(Nombre(e.celda), e.celda->text());
-            QCOMPARE(Descripcion(e.celda), e.descripcion);
+            QCOMPARE(TextoLeido(e.celda), e.texto);
+            QCOMPARE(TextoLeido(e.celda), e.celda->text());
+            QCOMPARE(Leer(e.celda, QAccessible::Value), e.texto);
         }
 
         // La partida nueva vacía las celdas, y sus lecturas con ellas.
         c.menus.mnuReiniciar->trigger();
-        QCOMPARE(Nombre(c.Label2[11]), QString());
-        QCOMPARE(Descripcion(c.Label2[11]), QString("Tus barcos, fila 1, columna 1: agua"));
-        QCOMPARE(Descripcion(c.Label1[99]), QString("Mis barcos, fila 9, columna 9: sin disparar"));
+        QCOMPARE(TextoLeido(c.Label2[11]), QString());
+        QCOMPARE(Nombre(c.Label2[11]), QString("Tus barcos, fila 1, columna 1: agua"));
+        QCOMPARE(Nombre(c.Label1[99]),
+                 QString("Mis barcos, los de la computadora, fila 9, columna 9: sin disparar"));
+    }
+
+    // El aviso para el lector dice lo que cambió a la vista: la celda del cursor, el barco que
+    // se eligió solo, el tiro de la computadora y las líneas de estado.
+    void ElAvisoDiceLoQueCambio() {
+        Banco banco;
+        auto& c = banco.c();
+        QWidget* aviso = banco.ventana->findChild<QWidget*>(QStringLiteral("anunciador"));
+        QVERIFY(aviso);
+        QCOMPARE(Interfaz(aviso)->role(), QAccessible::Notification);
+        banco.ventana->TickTimer1();
+        QCOMPARE(Nombre(aviso), QString("Ubique los cinco barcos en el tablero de la derecha"));
+        QVERIFY(aviso->isVisible());
+
+        c.Label2[11]->setFocus();
+        banco.ClicJugador(11);
+        QCOMPARE(Nombre(aviso),
+                 QString("Tus barcos, fila 1, columna 1: barco de 1. Elegido: Barco 2"));
+        // Una flecha contra el borde no mueve el cursor; el aviso lo dice.
+        QTest::keyClick(c.Label2[11], Qt::Key_Left);
+        QTest::keyClick(c.Label2[10], Qt::Key_Left);
+        QCOMPARE(Nombre(aviso), QString("Borde. Tus barcos, fila 1, columna 0: agua"));
+        QTest::keyClick(c.Label2[10], Qt::Key_Down);
+        QTest::keyClick(c.Label1[9], Qt::Key_Right);
+        QCOMPARE(
+            Nombre(aviso),
+            QString("Borde. Mis barcos, los de la computadora, fila 0, columna 9: sin disparar"));
+        // El aviso está en el árbol que recorre la prueba de la flota escondida.
+        QVERIFY(TodoLoQueSeLee(*banco.ventana).contains(Nombre(aviso)));
     }
 
     // Dos partidas iguales salvo la flota escondida de la computadora se leen igual, en todo el
@@ -138,19 +179,19 @@ private slots:
         }
         QCOMPARE(TodoLoQueSeLee(*una.ventana), TodoLoQueSeLee(*otra.ventana));
         for (int k = 0; k < CeldasPorRejilla; ++k) {
-            QCOMPARE(Nombre(una.c().Label1[k]), k == 77 ? QString(".") : QString());
+            QCOMPARE(TextoLeido(una.c().Label1[k]), k == 77 ? QString(".") : QString());
         }
 
         Revelar(una);
         Revelar(otra);
         QVERIFY(TodoLoQueSeLee(*una.ventana) != TodoLoQueSeLee(*otra.ventana));
-        QCOMPARE(Nombre(una.c().Label1[20]), QString("4"));
-        QCOMPARE(Descripcion(una.c().Label1[20]),
-                 QString("Mis barcos, fila 2, columna 0: barco de 4"));
-        QCOMPARE(Descripcion(una.c().Label1[21]),
-                 QString("Mis barcos, fila 2, columna 1: sin disparar"));
-        QCOMPARE(Descripcion(otra.c().Label1[34]),
-                 QString("Mis barcos, fila 3, columna 4: barco de 1"));
+        QCOMPARE(TextoLeido(una.c().Label1[20]), QString("4"));
+        QCOMPARE(Nombre(una.c().Label1[20]),
+                 QString("Mis barcos, los de la computadora, fila 2, columna 0: barco de 4"));
+        QCOMPARE(Nombre(una.c().Label1[21]),
+                 QString("Mis barcos, los de la computadora, fila 2, columna 1: sin disparar"));
+        QCOMPARE(Nombre(otra.c().Label1[34]),
+                 QString("Mis barcos, los de la computadora, fila 3, columna 4: barco de 1"));
     }
 
     void CasillasYOpcionesSeLeen() {
@@ -244,6 +285,35 @@ private slots:
         QCOMPARE(titulo, QString("La máquina dice:"));
         QCOMPARE(texto, QString("Te dí"));
         QVERIFY(!boton.isEmpty());
+    }
+
+    // Una caja que se abre en cuanto se cierra otra, sin volver al bucle de eventos, lleva su
+    // título y su texto en su botón: de esa caja Orca lee solo el botón. Una caja sola, no.
+    void LaCajaQueSigueAOtraSeLeeEnSuBoton() {
+        Banco banco;
+        ui::CajaQt caja(banco.ventana.get());
+        QStringList leidas;
+        std::function<void()> leerYCerrar = [&] {
+            auto* abierta = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!abierta) {
+                QTimer::singleShot(0, leerYCerrar);
+                return;
+            }
+            QAbstractButton* boton = abierta->buttons().front();
+            leidas << Nombre(boton) + " | " + Descripcion(boton);
+            boton->click();
+        };
+        for (const char* texto : {"Le diste a mi barco", "y encima lo hundiste"}) {
+            QTimer::singleShot(0, leerYCerrar);
+            caja.Mostrar(Aviso{texto, "La máquina te habla", Icono::Ninguno});
+        }
+        QCoreApplication::processEvents();
+        for (const char* texto : {"Te dí", "y encima te lo hundí"}) {
+            QTimer::singleShot(0, leerYCerrar);
+            caja.Mostrar(Aviso{texto, "La máquina dice:", Icono::Ninguno});
+        }
+        QCOMPARE(leidas, (QStringList{"OK | ", "OK | La máquina te habla: y encima lo hundiste",
+                                      "OK | ", "OK | La máquina dice: y encima te lo hundí"}));
     }
 };
 

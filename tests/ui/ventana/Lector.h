@@ -24,4 +24,11 @@ inline QString Descripcion(QObject* objeto) {
     return Leer(objeto, QAccessible::Description);
 }
 
+// El texto que el lector lee dentro del objeto, el de la celda tal cual se ve.
+inline QString TextoLeido(QObject* objeto) {
+    QAccessibleInterface* interfaz = Interfaz(objeto);
+    QAccessibleTextInterface* texto = interfaz ? interfaz->textInterface() : nullptr;
+    return texto ? texto->text(0, texto->characterCount()) : QStringLiteral("(sin texto)");
+}
+
 } // namespace zefrona::prueba
