@@ -1,6 +1,8 @@
 #include "Celda.h"
 
 #include "Colores.h"
+#include "ui/comun/LadoLegible.h"
+#include "ui/comun/PaletaClara.h"
 
 #include <QApplication>
 #include <QEvent>
