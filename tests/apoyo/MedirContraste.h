@@ -132,9 +132,10 @@ inline QString FaltaALaRegla(const char* texto, Regla regla, const Medida& clara
         break;
     case Regla::DelTema: {
         const double esperado = ui::Contraste(fondoDelTema, tintaDelTema);
-        // El suavizado de las letras chicas no llega del todo al color de la tinta.
-        if (QColor(medida.fondo) != fondoDelTema || medida.contraste <= 0.8 * esperado ||
-            medida.contraste >= 1.05 * esperado) {
+        // El suavizado de las letras chicas no llega del todo al color de la tinta, y un estilo
+        // puede sombrear apenas el fondo, como el marco de la presentación.
+        if (ui::Contraste(QColor(medida.fondo), fondoDelTema) > 1.03 ||
+            medida.contraste <= 0.8 * esperado || medida.contraste >= 1.05 * esperado) {
             return cual + QString("; el tema da %1 sobre %2, %3")
                               .arg(tintaDelTema.name(), fondoDelTema.name())
                               .arg(esperado, 0, 'f', 2);
