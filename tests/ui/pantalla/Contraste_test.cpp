@@ -48,7 +48,9 @@ std::vector<QRect> Celdas(const Form1& ventana, Fondo fondo) {
     return zonas;
 }
 
-enum class Momento { Inicio, Batalla };
+// Al abrir, a media batalla, o con la caja de los trucos a la vista y un código a medio
+// escribir.
+enum class Momento { Inicio, Batalla, Trucos };
 
 struct Fila {
     const char* texto;
@@ -94,6 +96,8 @@ const Fila Filas[] = {
             if (menu->isVisible()) { zonas.push_back(EnLaVentana(v, *v.menuBar(), v.menuBar()->actionGeometry(const_cast<QAction*>(menu)))); }
         }
         return zonas; },                                                   {QPalette::Window, QPalette::WindowText}, "QMenuBar"},
+    {"código de trucos (Text1)",         Momento::Trucos,  Regla::DelTema, [](const Form1& v) { return std::vector{Entero(v, *C(v).Text1).adjusted(3, 3, -3, -3)}; },
+                                                                           {QPalette::Base, QPalette::Text}},
 };
 // clang-format on
 
@@ -115,12 +119,16 @@ Tabla MedirFotos(Form1& ventana, Momento momento, Tabla tabla) {
 // ventana ya abierta, a media partida para las filas de la batalla.
 Tabla MedirVentana(const QPalette& alAbrir, const QPalette* cambio = nullptr) {
     Tabla tabla(std::size(Filas));
-    for (Momento momento : {Momento::Inicio, Momento::Batalla}) {
+    for (Momento momento : {Momento::Inicio, Momento::Batalla, Momento::Trucos}) {
         QApplication::setPalette(alAbrir);
         Banco banco;
         if (momento == Momento::Batalla) {
             JugarHastaMediaBatalla(banco);
             banco.ClicMaquina(44); // agua: la línea de mensajes dice el tiro
+        } else if (momento == Momento::Trucos) {
+            banco.Clic(banco.c().Label4);
+            banco.ventana->ElegirTrucos();
+            banco.c().Text1->setText("so cal");
         }
         if (cambio) {
             // Qt avisa a las ventanas del cambio con eventos en cola; se entregan sin correr los
