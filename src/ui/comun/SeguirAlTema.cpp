@@ -1,37 +1,79 @@
 #include "SeguirAlTema.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace zefrona::ui {
 
 namespace {
 
-class ColoresQueSiguenAlTema final : public QObject {
+// Quien vuelve a poner los colores de un control; vive y muere con él.
+class Seguidor final : public QObject {
 public:
-    ColoresQueSiguenAlTema(QWidget& control, std::function<void(QWidget&)> poner)
-        : QObject(&control), poner_(std::move(poner)) {
+    Seguidor(QWidget& control, std::function<void(QWidget&)> poner)
+        : QObject(&control), control_(control), poner_(std::move(poner)) {
         control.installEventFilter(this);
     }
 
+    void Poner() { poner_(control_); }
+
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::PaletteChange ||
-            evento->type() == QEvent::ApplicationPaletteChange) {
-            poner_(static_cast<QWidget&>(*objeto));
+    // Cambia la paleta del control: la suya, o la de la ventana que la hereda.
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::PaletteChange) {
+            Poner();
         }
         return false;
     }
 
 private:
+    QWidget& control_;
     std::function<void(QWidget&)> poner_;
+};
+
+// Un control solo se entera de un tema nuevo si su paleta cambia, y no cambia cuando el tema
+// cambia justo los colores que el control ya fija (el fondo y la tinta de un rótulo). Qt sí
+// avisa siempre a la aplicación: un solo vigía allí pasa el aviso a todos los seguidores.
+class Vigia final : public QObject {
+public:
+    static void Vigilar(Seguidor& seguidor) {
+        static QPointer<Vigia> vigia;
+        if (!vigia) {
+            vigia = new Vigia(*QCoreApplication::instance());
+        }
+        vigia->seguidores_.emplace_back(&seguidor);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == parent() && evento->type() == QEvent::ApplicationPaletteChange) {
+            std::erase_if(seguidores_, [](const QPointer<Seguidor>& s) { return s.isNull(); });
+            for (const QPointer<Seguidor>& seguidor : std::vector(seguidores_)) {
+                if (seguidor) {
+                    seguidor->Poner();
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    explicit Vigia(QCoreApplication& aplicacion) : QObject(&aplicacion) {
+        aplicacion.installEventFilter(this);
+    }
+
+    std::vector<QPointer<Seguidor>> seguidores_;
 };
 
 } // namespace
 
 void SeguirAlTema(QWidget& control, std::function<void(QWidget&)> poner) {
     poner(control);
-    new ColoresQueSiguenAlTema(control, std::move(poner));
+    Vigia::Vigilar(*new Seguidor(control, std::move(poner)));
 }
 
 } // namespace zefrona::ui

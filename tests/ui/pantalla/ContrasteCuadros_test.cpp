@@ -228,6 +228,8 @@ private slots:
                 << i << claro_ << PaletaDe(BreezeOscuro);
             QTest::addRow("%s, de Adwaita oscuro a Adwaita claro", Cuadros[i].nombre)
                 << i << PaletaDe(AdwaitaOscuro) << PaletaDe(AdwaitaClaro);
+            QTest::addRow("%s, de claro a otro fondo", Cuadros[i].nombre)
+                << i << claro_ << ConFondoYTextoDe(claro_, AdwaitaClaro);
         }
     }
 
