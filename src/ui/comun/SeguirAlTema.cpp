@@ -15,29 +15,18 @@ namespace {
 class Seguidor final : public QObject {
 public:
     Seguidor(QWidget& control, std::function<void(QWidget&)> poner)
-        : QObject(&control), control_(control), poner_(std::move(poner)) {
-        control.installEventFilter(this);
-    }
+        : QObject(&control), control_(control), poner_(std::move(poner)) {}
 
     void Poner() { poner_(control_); }
-
-protected:
-    // Cambia la paleta del control: la suya, o la de la ventana que la hereda.
-    bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() == QEvent::PaletteChange) {
-            Poner();
-        }
-        return false;
-    }
 
 private:
     QWidget& control_;
     std::function<void(QWidget&)> poner_;
 };
 
-// Un control solo se entera de un tema nuevo si su paleta cambia, y no cambia cuando el tema
-// cambia justo los colores que el control ya fija (el fondo y la tinta de un rótulo). Qt sí
-// avisa siempre a la aplicación: un solo vigía allí pasa el aviso a todos los seguidores.
+// Qt le avisa a un control que el tema cambió solo si su paleta cambia, y no cambia cuando el
+// tema cambia justo los colores que el control ya fija (el fondo y la tinta de un rótulo). A la
+// aplicación le avisa siempre: un solo vigía allí pasa el aviso a todos los seguidores.
 class Vigia final : public QObject {
 public:
     static void Vigilar(Seguidor& seguidor) {
