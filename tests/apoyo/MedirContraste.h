@@ -39,14 +39,6 @@ inline QPalette PaletaDe(const Tema& t) {
     return paleta;
 }
 
-// Una paleta a la que otro tema solo le cambia el fondo y el texto de las ventanas: justo los
-// dos colores que un rótulo de color fijo se pone, así que Qt no le avisa el cambio a él.
-inline QPalette ConFondoYTextoDe(QPalette paleta, const Tema& t) {
-    paleta.setColor(QPalette::Window, QColor(t.ventana));
-    paleta.setColor(QPalette::WindowText, QColor(t.texto));
-    return paleta;
-}
-
 // Los colores de Breeze Dark, el esquema de KDE, y los del Adwaita oscuro de GTK tal como llegan
 // a Qt; Adwaita claro, con un gris de botones más claro que el de siempre, para ver que las
 // ventanas siguen al tema cuando éste cambia.

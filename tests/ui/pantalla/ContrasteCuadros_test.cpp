@@ -40,6 +40,14 @@ struct Fila {
     std::optional<QRgb> tintaDelJuego{};
 };
 
+// Una paleta a la que otro tema solo le cambia el fondo y el texto de las ventanas: justo los
+// dos colores que un rótulo de color fijo se pone, así que Qt no le avisa el cambio a él.
+inline QPalette ConFondoYTextoDe(QPalette paleta, const Tema& t) {
+    paleta.setColor(QPalette::Window, QColor(t.ventana));
+    paleta.setColor(QPalette::WindowText, QColor(t.texto));
+    return paleta;
+}
+
 // Abre el cuadro, llama a medir con él a la vista y lo cierra.
 using Abrir = void (*)(const std::function<void(QWidget&)>& medir);
 

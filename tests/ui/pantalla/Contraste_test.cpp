@@ -236,7 +236,6 @@ private slots:
         QTest::newRow("de Adwaita claro a Breeze Dark")
             << PaletaDe(AdwaitaClaro) << PaletaDe(BreezeOscuro);
         QTest::newRow("de claro a Adwaita oscuro") << claro_ << PaletaDe(AdwaitaOscuro);
-        QTest::newRow("de claro a otro fondo") << claro_ << ConFondoYTextoDe(claro_, AdwaitaClaro);
     }
 
     void LaVentanaAbiertaSigueAlTemaQueCambia() {
