@@ -5,7 +5,10 @@
 #include "ui/acerca/registro/RegistroDelSistema.h"
 #include "ui/comun/CajaQt.h"
 #include "ui/comun/IconoDelJuego.h"
+#include "ui/comun/LadoLegible.h"
 #include "ui/comun/PaginaWeb.h"
+#include "ui/comun/PaletaClara.h"
+#include "ui/comun/SeguirAlTema.h"
 #include "ui/comun/Twips.h"
 
 #include <QApplication>
@@ -36,6 +39,22 @@ const std::array<Linea, 2> LineasDelSurco{{
     {90, 5654, 2445, 1, QColor(128, 128, 128)},
 }};
 
+// Un texto negro sobre el fondo del cuadro. El negro es del juego; el fondo es el del tema
+// mientras el negro se lea sobre él al menos como sobre el gris del tema claro, y si no, ese
+// gris: un tema oscuro no deja el título casi invisible. Sin texto no hay nada que leer y el
+// fondo queda el del cuadro.
+void PonerNegra(QLabel& etiqueta) {
+    const QColor negro(Qt::black);
+    const QColor delTema = QApplication::palette(etiqueta.parentWidget()).color(QPalette::Window);
+    const QColor fondo = etiqueta.text().isEmpty()
+                             ? delTema
+                             : LadoLegible(negro, delTema, PaletaClara().color(QPalette::Window));
+    QPalette paleta;
+    paleta.setColor(QPalette::WindowText, negro);
+    paleta.setColor(QPalette::Window, fondo);
+    etiqueta.setPalette(paleta);
+}
+
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, Caja lugar, bool negra) {
     auto* etiqueta = new QLabel(texto, padre);
     etiqueta->setObjectName(nombre);
@@ -43,9 +62,8 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, Caja 
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     etiqueta->setGeometry(lugar.EnPixeles());
     if (negra) {
-        QPalette paleta = etiqueta->palette();
-        paleta.setColor(QPalette::WindowText, Qt::black);
-        etiqueta->setPalette(paleta);
+        etiqueta->setAutoFillBackground(true);
+        SeguirAlTema(*etiqueta, [etiqueta](QWidget&) { PonerNegra(*etiqueta); });
     }
     return etiqueta;
 }

@@ -1,9 +1,11 @@
 #include "Celda.h"
 
 #include "Colores.h"
+#include "ui/comun/LadoLegible.h"
+#include "ui/comun/PaletaClara.h"
+#include "ui/comun/SeguirAlTema.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,6 +43,7 @@ Celda::Celda(QWidget* padre) : RotuloPulsable(padre) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setIndent(1);
     setForegroundRole(QPalette::ButtonText);
+    SeguirAlTema(*this, [this](QWidget&) { PonerTinta(); });
 }
 
 void Celda::PonerFondo(zefrona::Fondo fondo) {
@@ -49,15 +52,6 @@ void Celda::PonerFondo(zefrona::Fondo fondo) {
         PonerTinta();
         update();
     }
-}
-
-bool Celda::event(QEvent* evento) {
-    const bool atendido = RotuloPulsable::event(evento);
-    if (evento->type() == QEvent::PaletteChange ||
-        evento->type() == QEvent::ApplicationPaletteChange) {
-        PonerTinta();
-    }
-    return atendido;
 }
 
 // Sobre el rojo y el azul de los tiros, que el juego fija, un texto claro de un tema oscuro se

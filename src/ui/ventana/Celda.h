@@ -4,7 +4,6 @@
 
 #include <QLabel>
 
-class QEvent;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -45,7 +44,6 @@ public:
     void PonerFondo(zefrona::Fondo fondo);
 
 protected:
-    bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
 
 private:

@@ -4,10 +4,12 @@
 #include "Celda.h"
 #include "Colores.h"
 #include "ControlesForm1.h"
+#include "ui/comun/LadoLegible.h"
 #include "ui/comun/PaginaWeb.h"
+#include "ui/comun/PaletaClara.h"
+#include "ui/comun/SeguirAlTema.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
@@ -199,29 +201,6 @@ void PonerColores(const FichaDeControl& ficha, QWidget& control) {
     control.setPalette(paleta);
 }
 
-// Cuando el tema del escritorio cambia con la ventana abierta, los colores del control se
-// vuelven a elegir con la paleta nueva. Poner los mismos no vuelve a avisar: no hay vuelta sin
-// fin.
-class ColoresQueSiguenAlTema final : public QObject {
-public:
-    ColoresQueSiguenAlTema(const FichaDeControl& ficha, QWidget& control)
-        : QObject(&control), ficha_(ficha) {
-        control.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::PaletteChange ||
-            evento->type() == QEvent::ApplicationPaletteChange) {
-            PonerColores(ficha_, static_cast<QWidget&>(*objeto));
-        }
-        return false;
-    }
-
-private:
-    FichaDeControl ficha_;
-};
-
 } // namespace
 
 const std::vector<FichaDeControl>& FichasDeControles() {
@@ -241,8 +220,9 @@ QWidget* CrearControl(const FichaDeControl& ficha, QWidget& cliente) {
     }
     if (ficha.fondo.origen != Tinta::Origen::PorDefecto ||
         ficha.tinta.origen != Tinta::Origen::PorDefecto) {
-        PonerColores(ficha, *control);
-        new ColoresQueSiguenAlTema(ficha, *control);
+        // Cuando el tema del escritorio cambia con la ventana abierta, los colores del control
+        // se vuelven a elegir con la paleta nueva.
+        SeguirAlTema(*control, [ficha](QWidget& c) { PonerColores(ficha, c); });
         // Los botones se rellenan por omisión con el color de botón; aquí, con el de la ficha.
         control->setBackgroundRole(QPalette::Window);
         control->setAutoFillBackground(true);

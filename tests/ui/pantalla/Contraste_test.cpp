@@ -3,10 +3,9 @@
 // el tema claro; donde el juego fija los dos, se ven igual; donde el tema da los dos, son los del
 // tema. La ventana abierta sigue al tema cuando éste cambia.
 #include "Batalla.h"
-#include "ui/ventana/Colores.h"
+#include "MedirContraste.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QMenuBar>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -15,75 +14,9 @@
 
 using namespace zefrona;
 using namespace zefrona::prueba;
-using ui::ventana::Contraste;
+using ui::Contraste;
 
 namespace {
-
-// Un tema como lo deja el escritorio: los colores de cada papel, iguales en los grupos activo e
-// inactivo, y los del grupo deshabilitado.
-struct Tema {
-    const char* nombre;
-    QRgb ventana, texto, base, boton, textoDeBoton, resaltado, textoResaltado, deshabilitado;
-};
-
-QPalette PaletaDe(const Tema& t) {
-    QPalette paleta{QColor(t.boton), QColor(t.ventana)};
-    for (auto [papel, rgb] :
-         {std::pair{QPalette::WindowText, t.texto}, std::pair{QPalette::Text, t.texto},
-          std::pair{QPalette::Base, t.base}, std::pair{QPalette::ButtonText, t.textoDeBoton},
-          std::pair{QPalette::Highlight, t.resaltado},
-          std::pair{QPalette::HighlightedText, t.textoResaltado},
-          std::pair{QPalette::ToolTipBase, t.ventana}, std::pair{QPalette::ToolTipText, t.texto}}) {
-        paleta.setColor(papel, QColor(rgb));
-    }
-    for (auto papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        paleta.setColor(QPalette::Disabled, papel, QColor(t.deshabilitado));
-    }
-    return paleta;
-}
-
-// Los colores de Breeze Dark, el esquema de KDE, y los del Adwaita oscuro de GTK tal como llegan
-// a Qt; Adwaita claro, con un gris de botones más claro que el de siempre, para ver que la
-// ventana sigue al tema cuando éste cambia.
-// clang-format off
-constexpr Tema BreezeOscuro  {"Breeze Dark",    0x31363b, 0xeff0f1, 0x232629, 0x31363b, 0xeff0f1, 0x3daee9, 0xeff0f1, 0x6e7175};
-constexpr Tema AdwaitaOscuro {"Adwaita oscuro", 0x353535, 0xeeeeec, 0x2d2d2d, 0x353535, 0xeeeeec, 0x15539e, 0xffffff, 0x919190};
-constexpr Tema AdwaitaClaro  {"Adwaita claro",  0xf6f5f4, 0x2e3436, 0xffffff, 0xf6f5f4, 0x2e3436, 0x3584e4, 0xffffff, 0x929595};
-// clang-format on
-
-// Lo que dice la foto de un texto: el color más frecuente de su zona es el fondo; el que más se
-// aparta de él, la tinta.
-struct Medida {
-    QRgb fondo = 0;
-    QRgb tinta = 0;
-    double contraste = 1;
-};
-
-Medida Medir(const QImage& foto, const QRect& zona) {
-    QHash<QRgb, int> cuenta;
-    for (int y = zona.top(); y <= zona.bottom(); ++y) {
-        for (int x = zona.left(); x <= zona.right(); ++x) {
-            ++cuenta[foto.pixel(x, y)];
-        }
-    }
-    Medida medida;
-    int masVisto = 0;
-    for (auto color = cuenta.cbegin(); color != cuenta.cend(); ++color) {
-        if (color.value() > masVisto) {
-            masVisto = color.value();
-            medida.fondo = color.key();
-        }
-    }
-    medida.tinta = medida.fondo;
-    for (auto color = cuenta.cbegin(); color != cuenta.cend(); ++color) {
-        const double contraste = Contraste(QColor(color.key()), QColor(medida.fondo));
-        if (contraste > medida.contraste) {
-            medida.contraste = contraste;
-            medida.tinta = color.key();
-        }
-    }
-    return medida;
-}
 
 // Dónde está cada control en la foto de la ventana.
 QRect EnLaVentana(const Form1& ventana, const QWidget& control, const QRect& zona) {
@@ -115,11 +48,9 @@ std::vector<QRect> Celdas(const Form1& ventana, Fondo fondo) {
     return zonas;
 }
 
-enum class Momento { Inicio, Batalla };
-
-// Quién pone los colores de un texto: el juego los dos, el juego uno y el tema el otro, o el
-// tema los dos.
-enum class Regla { Fija, UnLado, DelTema };
+// Al abrir, a media batalla, o con la caja de los trucos a la vista y un código a medio
+// escribir.
+enum class Momento { Inicio, Batalla, Trucos };
 
 struct Fila {
     const char* texto;
@@ -165,6 +96,8 @@ const Fila Filas[] = {
             if (menu->isVisible()) { zonas.push_back(EnLaVentana(v, *v.menuBar(), v.menuBar()->actionGeometry(const_cast<QAction*>(menu)))); }
         }
         return zonas; },                                                   {QPalette::Window, QPalette::WindowText}, "QMenuBar"},
+    {"código de trucos (Text1)",         Momento::Trucos,  Regla::DelTema, [](const Form1& v) { return std::vector{Entero(v, *C(v).Text1).adjusted(3, 3, -3, -3)}; },
+                                                                           {QPalette::Base, QPalette::Text}},
 };
 // clang-format on
 
@@ -177,16 +110,7 @@ Tabla MedirFotos(Form1& ventana, Momento momento, Tabla tabla) {
         if (Filas[i].momento != momento) {
             continue;
         }
-        std::vector<QRect> zonas = Filas[i].zonas(ventana);
-        Medida peor;
-        peor.contraste = 1e9;
-        for (const QRect& zona : zonas) {
-            const Medida medida = Medir(foto, zona & foto.rect());
-            if (medida.contraste < peor.contraste) {
-                peor = medida;
-            }
-        }
-        tabla[i] = zonas.empty() ? Medida{} : peor;
+        tabla[i] = LaPeor(foto, Filas[i].zonas(ventana));
     }
     return tabla;
 }
@@ -195,12 +119,16 @@ Tabla MedirFotos(Form1& ventana, Momento momento, Tabla tabla) {
 // ventana ya abierta, a media partida para las filas de la batalla.
 Tabla MedirVentana(const QPalette& alAbrir, const QPalette* cambio = nullptr) {
     Tabla tabla(std::size(Filas));
-    for (Momento momento : {Momento::Inicio, Momento::Batalla}) {
+    for (Momento momento : {Momento::Inicio, Momento::Batalla, Momento::Trucos}) {
         QApplication::setPalette(alAbrir);
         Banco banco;
         if (momento == Momento::Batalla) {
             JugarHastaMediaBatalla(banco);
             banco.ClicMaquina(44); // agua: la línea de mensajes dice el tiro
+        } else if (momento == Momento::Trucos) {
+            banco.Clic(banco.c().Label4);
+            banco.ventana->ElegirTrucos();
+            banco.c().Text1->setText("so cal");
         }
         if (cambio) {
             // Qt avisa a las ventanas del cambio con eventos en cola; se entregan sin correr los
@@ -218,10 +146,6 @@ std::size_t IndiceDe(const char* texto) {
         return std::string_view(f.texto) == texto;
     });
     return static_cast<std::size_t>(fila - std::begin(Filas));
-}
-
-QString Color(QRgb rgb) {
-    return QColor(rgb).name();
 }
 
 } // namespace
@@ -277,42 +201,16 @@ private slots:
         QString informe =
             QString("\n%1 | claro | %2\n").arg("texto", -42).arg(QTest::currentDataTag());
         for (std::size_t i = 0; i < std::size(Filas); ++i) {
-            informe += QString("%1 | %2 | %3\n")
-                           .arg(QString::fromUtf8(Filas[i].texto), -42)
-                           .arg(tablaClara_[i].contraste, 5, 'f', 2)
-                           .arg(tabla[i].contraste, 5, 'f', 2);
+            informe += LineaDeTabla(Filas[i].texto, tablaClara_[i].contraste, tabla[i].contraste);
         }
         qInfo().noquote() << informe;
         for (std::size_t i = 0; i < std::size(Filas); ++i) {
             const Fila& fila = Filas[i];
-            const Medida& clara = tablaClara_[i];
-            const Medida& medida = tabla[i];
-            const QString cual =
-                QString("%1: %2 sobre %3, %4; con el tema claro %5")
-                    .arg(QString::fromUtf8(fila.texto), Color(medida.tinta), Color(medida.fondo))
-                    .arg(medida.contraste, 0, 'f', 2)
-                    .arg(clara.contraste, 0, 'f', 2);
-            QVERIFY2(clara.contraste > 1.5, qPrintable("sin texto a la vista: " + cual));
-            switch (fila.regla) {
-            case Regla::Fija:
-                QVERIFY2(medida.fondo == clara.fondo && medida.tinta == clara.tinta,
-                         qPrintable(cual));
-                break;
-            case Regla::UnLado:
-                QVERIFY2(medida.contraste >= clara.contraste - 0.005, qPrintable(cual));
-                break;
-            case Regla::DelTema: {
-                const QPalette delTema = QApplication::palette(fila.claseDelTema);
-                const double esperado = Contraste(delTema.color(fila.papeles.first),
-                                                  delTema.color(fila.papeles.second));
-                QVERIFY2(QColor(medida.fondo) == delTema.color(fila.papeles.first),
-                         qPrintable(cual));
-                // El suavizado de las letras chicas no llega del todo al color de la tinta.
-                QVERIFY2(medida.contraste > 0.8 * esperado && medida.contraste < 1.05 * esperado,
-                         qPrintable(cual + QString("; el tema da %1").arg(esperado)));
-                break;
-            }
-            }
+            const QPalette delTema = QApplication::palette(fila.claseDelTema);
+            const QString falta = FaltaALaRegla(fila.texto, fila.regla, tablaClara_[i], tabla[i],
+                                                delTema.color(fila.papeles.first),
+                                                delTema.color(fila.papeles.second));
+            QVERIFY2(falta.isEmpty(), qPrintable(falta));
         }
         // Lo deshabilitado se sigue viendo apagado al lado de lo habilitado.
         for (auto [habilitadas, deshabilitadas] :
@@ -349,8 +247,10 @@ private slots:
             QVERIFY2(cambiada[i].fondo == nacida[i].fondo && cambiada[i].tinta == nacida[i].tinta,
                      qPrintable(QString("%1: %2 sobre %3 tras el cambio, %4 sobre %5 al abrir")
                                     .arg(QString::fromUtf8(Filas[i].texto),
-                                         Color(cambiada[i].tinta), Color(cambiada[i].fondo),
-                                         Color(nacida[i].tinta), Color(nacida[i].fondo))));
+                                         NombreDeColor(cambiada[i].tinta),
+                                         NombreDeColor(cambiada[i].fondo),
+                                         NombreDeColor(nacida[i].tinta),
+                                         NombreDeColor(nacida[i].fondo))));
         }
     }
 
