@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <optional>
 
@@ -40,29 +39,6 @@ std::optional<CeldaEnFoco> ConFoco(const ControlesForm1& c) {
     return std::nullopt;
 }
 
-// Las flechas que chocan con cada borde: la fila o la columna donde la flecha ya no avanza.
-struct Borde {
-    int tecla;
-    bool enFila; // el borde es una fila (arriba, abajo) o una columna
-    int linea;
-};
-
-constexpr Borde Bordes[] = {
-    {Qt::Key_Up, true, 0},
-    {Qt::Key_Down, true, LadoRejilla - 1},
-    {Qt::Key_Left, false, 0},
-    {Qt::Key_Right, false, LadoRejilla - 1},
-};
-
-bool ContraElBorde(int tecla, int celda) {
-    for (const Borde& borde : Bordes) {
-        if (borde.tecla == tecla) {
-            return (borde.enFila ? FilaDe(celda) : ColumnaDe(celda)) == borde.linea;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 AccesibilidadCeldas::AccesibilidadCeldas(ControlesForm1& controles, const VistaJuego& vista,
@@ -78,30 +54,12 @@ AccesibilidadCeldas::AccesibilidadCeldas(ControlesForm1& controles, const VistaJ
     c_.Image1->setAccessibleName(QStringLiteral("Zefrona"));
     Nombrar(Bando::Maquina, vista_.Label1, c_.Label1);
     Nombrar(Bando::Jugador, vista_.Label2, c_.Label2);
-    // El cursor del teclado se come las flechas: este filtro, puesto después del suyo, las ve
-    // antes.
-    qApp->installEventFilter(this);
     new CajaTrasCaja(*this);
 }
 
-bool AccesibilidadCeldas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
-        const auto& tecla = static_cast<const QKeyEvent&>(*evento);
-        if ((tecla.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            FlechaEnCelda(objeto, tecla.key());
-        }
-    }
-    return false;
-}
-
-void AccesibilidadCeldas::FlechaEnCelda(const QObject* objeto, int tecla) {
-    for (const Rejilla* rejilla : {&c_.Label1, &c_.Label2}) {
-        for (int k = 0; k < CeldasPorRejilla; ++k) {
-            if ((*rejilla)[k] == objeto && ContraElBorde(tecla, k)) {
-                anunciador_->Decir(QStringLiteral("Borde. ") + (*rejilla)[k]->accessibleName());
-            }
-        }
-    }
+void AccesibilidadCeldas::ContraElBorde(Bando bando, int celda) {
+    const Rejilla& rejilla = bando == Bando::Maquina ? c_.Label1 : c_.Label2;
+    anunciador_->Decir(QStringLiteral("Borde. ") + rejilla[celda]->accessibleName());
 }
 
 void AccesibilidadCeldas::VistaMostrada() {

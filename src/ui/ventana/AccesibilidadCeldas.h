@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlesForm1.h"
+#include "game/DescripcionCelda.h"
 #include "game/VistaJuego.h"
 
 #include <QObject>
@@ -18,20 +19,17 @@ class AccesibilidadCeldas final : public QObject {
     Q_OBJECT
 
 public:
-    // La vista es la que la ventana muestra, y vive tanto como ella. Se crea después del
-    // cursor del teclado, para ver las flechas antes que él.
+    // La vista es la que la ventana muestra, y vive tanto como ella.
     AccesibilidadCeldas(ControlesForm1& controles, const VistaJuego& vista, QWidget& ventana);
 
     // Llamar cada vez que la vista pasó a los controles.
     void VistaMostrada();
 
-protected:
-    // Una flecha contra el borde no mueve el cursor: el aviso repite la celda.
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Llamar cuando una flecha chocó con el borde: el cursor no se movió, el aviso repite la
+    // celda.
+    void ContraElBorde(Bando bando, int celda);
 
 private:
-    void FlechaEnCelda(const QObject* objeto, int tecla);
-
     ControlesForm1& c_;
     const VistaJuego& vista_;
     VistaJuego anterior_;

@@ -164,12 +164,19 @@ bool CursorTeclado::Tecla(Bando bando, const QKeyEvent& tecla) {
     conFoco_ = bando;
     const int celda = actual_[Indice(bando)];
     if (flecha != Flechas.end()) {
+        const int fila = FilaDe(celda) + flecha->filas;
+        const int columna = ColumnaDe(celda) + flecha->columnas;
+        const bool dentro =
+            0 <= fila && fila < LadoRejilla && 0 <= columna && columna < LadoRejilla;
         // En el borde el cursor se queda donde está.
-        const int fila = std::clamp(FilaDe(celda) + flecha->filas, 0, LadoRejilla - 1);
-        const int columna = std::clamp(ColumnaDe(celda) + flecha->columnas, 0, LadoRejilla - 1);
-        Elegir(bando, NumeroDeCelda(fila, columna));
+        if (dentro) {
+            Elegir(bando, NumeroDeCelda(fila, columna));
+        }
         RejillaDe(bando)[actual_[Indice(bando)]]->setFocus(Qt::OtherFocusReason);
         Actualizar();
+        if (!dentro) {
+            emit ContraElBorde(bando, celda);
+        }
         return true;
     }
     Actualizar();

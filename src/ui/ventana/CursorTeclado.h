@@ -33,11 +33,14 @@ public:
     CursorTeclado(QWidget& ventana, const ControlesForm1& controles, Clic clic);
 
     bool Visible() const;
-    int CeldaActual(Bando bando) const { return actual_[Indice(bando)]; }
     const QWidget& Marco() const;
 
     // Tras cada vista mostrada: la elección de las opciones pudo cambiar.
     void AlMostrarVista() { ParadaEnLaOpcionElegida(); }
+
+signals:
+    // Una flecha chocó con el borde de la rejilla: el cursor se quedó en la celda.
+    void ContraElBorde(Bando bando, int celda);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -97,10 +97,11 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
         bando == Bando::Maquina ? ClickCeldaMaquina(celda) : ClickCeldaJugador(celda);
     });
     connect(this, &Form1::VistaMostrada, cursor, &ventana::CursorTeclado::AlMostrarVista);
-    // Después del cursor: ve las flechas antes que él.
     auto* accesibilidad = new ventana::AccesibilidadCeldas(controles_, partida_->Vista(), *this);
     connect(this, &Form1::VistaMostrada, accesibilidad,
             &ventana::AccesibilidadCeldas::VistaMostrada);
+    connect(cursor, &ventana::CursorTeclado::ContraElBorde, accesibilidad,
+            &ventana::AccesibilidadCeldas::ContraElBorde);
 }
 
 Form1::~Form1() = default;

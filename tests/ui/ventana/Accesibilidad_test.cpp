@@ -139,11 +139,16 @@ private slots:
         banco.ClicJugador(11);
         QCOMPARE(Nombre(aviso),
                  QString("Tus barcos, fila 1, columna 1: barco de 1. Elegido: Barco 2"));
-        // Una flecha contra el borde no mueve el cursor; el aviso lo dice.
-        QTest::keyClick(c.Label2[11], Qt::Key_Left);
+        // Una flecha contra el borde no mueve el cursor; el aviso lo dice. Las teclas van a la
+        // celda del cursor, que empieza en la primera de cada rejilla.
+        QTest::keyClick(c.Label2[0], Qt::Key_Down);
         QTest::keyClick(c.Label2[10], Qt::Key_Left);
         QCOMPARE(Nombre(aviso), QString("Borde. Tus barcos, fila 1, columna 0: agua"));
-        QTest::keyClick(c.Label2[10], Qt::Key_Down);
+        for (int k = 0; k < 9; ++k) {
+            QTest::keyClick(c.Label1[k], Qt::Key_Right);
+        }
+        // Lejos del borde la flecha no dice nada al aviso.
+        QCOMPARE(Nombre(aviso), QString("Borde. Tus barcos, fila 1, columna 0: agua"));
         QTest::keyClick(c.Label1[9], Qt::Key_Right);
         QCOMPARE(
             Nombre(aviso),
