@@ -10,25 +10,13 @@ if [ -z "${ZEFRONA_EN_XVFB:-}" ]; then
     exec env ZEFRONA_EN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
+source "$(dirname "$0")/../apoyo/esperar.sh"
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 "$programa" &
 pid=$!
+vigilado=$pid
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-
-# Espera hasta tope décimas de segundo a que la condición dada se cumpla.
-esperar() {
-    local tope="$1"
-    shift
-    for ((i = 0; i < tope; i++)); do
-        if "$@"; then
-            return 0
-        fi
-        kill -0 "$pid" 2>/dev/null || { echo "el programa terminó antes de tiempo"; return 1; }
-        sleep 0.1
-    done
-    return 1
-}
 
 principal() { xdotool search --onlyvisible --name '^Zefrona 1\.6$' 2>/dev/null | head -n 1; }
 # La presentación: una ventana del programa a la vista que no es la principal.
@@ -51,12 +39,7 @@ ancho=$(xwininfo -id "$ventana" | awk '/Width:/ {print $2}')
 
 xdotool windowfocus --sync "$ventana" || true
 xdotool key F4
-terminado() { ! kill -0 "$pid" 2>/dev/null; }
-for ((i = 0; i < 100; i++)); do
-    terminado && break
-    sleep 0.1
-done
-terminado || { echo "F4 no terminó el programa"; exit 1; }
+esperar 100 terminado "$pid" || { echo "F4 no terminó el programa"; exit 1; }
 estado=0
 wait "$pid" || estado=$?
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
@@ -67,15 +50,19 @@ echo "F4 terminó el programa"
 # del juego. Si la mostrara, ella lo mantendría vivo.
 "$programa" &
 pid=$!
+vigilado=$pid
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 esperar 200 presentacion || { echo "no apareció la presentación"; exit 1; }
 xdotool key x
-for ((i = 0; i < 100; i++)); do
-    terminado && break
-    hay_principal && { echo "la ventana \"Zefrona 1.6\" apareció tras la tecla"; exit 1; }
-    sleep 0.1
-done
-terminado || { echo "la tecla no terminó el programa"; exit 1; }
+# Mientras se espera el final, la ventana del juego no aparece nunca.
+terminado_sin_juego() {
+    if hay_principal; then
+        echo "la ventana \"Zefrona 1.6\" apareció tras la tecla"
+        exit 1
+    fi
+    terminado "$pid"
+}
+esperar 100 terminado_sin_juego || { echo "la tecla no terminó el programa"; exit 1; }
 estado=0
 wait "$pid" || estado=$?
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT

@@ -14,27 +14,23 @@ programa="$1"
 if [ "$(id -u)" -eq 0 ]; then
     copia="$(mktemp -d)"
     chmod 755 "$copia"
+    mkdir "$copia/app" "$copia/apoyo"
     cp "$programa" "$copia/zefrona"
-    cp "$0" "$copia/prueba.sh"
+    cp "$0" "$copia/app/prueba.sh"
+    cp "$(dirname "$0")/wayland_comun.sh" "$copia/app/"
+    cp "$(dirname "$0")/../apoyo/esperar.sh" "$copia/apoyo/"
+    chmod -R a+rX "$copia"
     estado=0
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        bash "$copia/prueba.sh" "$copia/zefrona" || estado=$?
+        bash "$copia/app/prueba.sh" "$copia/zefrona" || estado=$?
     rm -rf "$copia"
     exit "$estado"
 fi
 
 carpeta="$(mktemp -d)"
 chmod 700 "$carpeta"
-pids=()
-# Del último al primero: el programa, después el compositor y al final lo que lo sostiene.
-terminar() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$carpeta"
-}
+source "$(dirname "$0")/../apoyo/esperar.sh"
+source "$(dirname "$0")/wayland_comun.sh"
 trap terminar EXIT
 
 # Un escritorio propio: carpeta de ejecución privada, sin XWayland, una sola salida sin pantalla.
@@ -48,22 +44,8 @@ WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway --config "$carpeta/sway.conf" >"$carpeta/sway.log" 2>&1 &
 sway=$!
 pids+=("$sway")
-
-# Espera hasta tope décimas de segundo a que la condición dada se cumpla, mientras viva vigilado.
+# Mientras se espera, sway tiene que seguir vivo; más tarde, el programa.
 vigilado=$sway
-esperar() {
-    local tope="$1"
-    shift
-    for ((i = 0; i < tope; i++)); do
-        if "$@"; then
-            return 0
-        fi
-        kill -0 "$vigilado" 2>/dev/null || { echo "terminó antes de tiempo: $*"; return 1; }
-        sleep 0.1
-    done
-    echo "no se cumplió: $*"
-    return 1
-}
 
 # La carpeta es solo de esta prueba: el único enchufe de Wayland en ella es el de sway.
 conectado() {
@@ -83,13 +65,6 @@ pids+=($!)
 hay_teclado() { swaymsg -t get_inputs | jq -e 'any(.[]; .type == "keyboard")' >/dev/null; }
 esperar 100 hay_teclado
 
-# Compilado con los sanitizers, AddressSanitizer y UndefinedBehaviorSanitizer siguen mirando
-# cada acceso, pero aquí no se buscan fugas: al salir, el rastreador de LeakSanitizer cae a veces
-# (señal 11) en el proceso con el complemento Wayland de Qt 6.4, que además no libera sus objetos
-# de protocolo ni sus pedidos de activación. Las fugas del juego las busca ventana_real, bajo X.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
-fi
 QT_QPA_PLATFORM=wayland "$programa" 2>"$carpeta/stderr" &
 juego=$!
 pids+=("$juego")
@@ -101,25 +76,9 @@ ventanas() {
         jq -r '.. | objects | select(.app_id? == "example.zefrona.Zefrona")
                | "\(.focused) \(.name)"'
 }
-# La presentación: una ventana del programa a la vista, que no es la del juego.
-presentacion() {
-    local todas
-    todas="$(ventanas)"
-    [ -n "$todas" ] && ! grep -q ' Zefrona 1\.6$' <<<"$todas"
-}
-# Solo la ventana dada a la vista, y con el foco.
-solo_con_foco() { [ "$(ventanas)" = "true $1" ]; }
-# La ventana dada tiene el foco; la del juego sigue detrás.
-con_foco() {
-    local todas
-    todas="$(ventanas)"
-    grep -qxF "true $1" <<<"$todas" && grep -qxF 'false Zefrona 1.6' <<<"$todas"
-}
+pulsar() { wtype -k "$1"; }
 
-esperar 200 presentacion
-echo "presentación a la vista"
-esperar 200 solo_con_foco 'Zefrona 1.6'
-echo "ventana \"Zefrona 1.6\" con el foco"
+el_arranque
 
 # El lugar de cada ventana lo elige sway; el tamaño es el del juego, sin que nada dependa de dónde
 # quedó la ventana.
@@ -141,29 +100,5 @@ echo "\"Acerca del autor\" con el foco, de 382x237"
 wtype -k Escape
 esperar 100 solo_con_foco 'Zefrona 1.6'
 
-wtype -k F1
-for pagina in 1 2 3 4 5 6; do
-    esperar 100 con_foco "Ayuda $pagina/6" ||
-        { echo "la caja \"Ayuda $pagina/6\" no tiene el teclado:"; ventanas; exit 1; }
-    echo "\"Ayuda $pagina/6\" con el foco"
-    wtype -k Return
-done
-esperar 100 solo_con_foco 'Zefrona 1.6'
-echo "la ayuda terminó y la ventana del juego vuelve a tener el foco"
-
-wtype -k F4
-terminado() { ! kill -0 "$juego" 2>/dev/null; }
-for ((i = 0; i < 100; i++)); do
-    terminado && break
-    sleep 0.1
-done
-terminado || { echo "F4 no terminó el programa"; exit 1; }
-estado=0
-wait "$juego" || estado=$?
-[ "$estado" -eq 0 ] || { echo "el programa terminó con $estado:"; cat "$carpeta/stderr"; exit 1; }
-echo "F4 terminó el programa"
-if [ -s "$carpeta/stderr" ]; then
-    echo "el programa escribió en stderr:"
-    cat "$carpeta/stderr"
-    exit 1
-fi
+la_ayuda_entera
+la_salida_con_F4

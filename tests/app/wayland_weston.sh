@@ -12,32 +12,9 @@ programa="$1"
 
 carpeta="$(mktemp -d)"
 chmod 700 "$carpeta"
-pids=()
-# Del último al primero: el programa, después el compositor y al final lo que lo sostiene.
-terminar() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$carpeta"
-}
+source "$(dirname "$0")/../apoyo/esperar.sh"
+source "$(dirname "$0")/wayland_comun.sh"
 trap terminar EXIT
-
-# Espera hasta tope décimas de segundo a que la condición dada se cumpla, mientras viva vigilado.
-esperar() {
-    local tope="$1"
-    shift
-    for ((i = 0; i < tope; i++)); do
-        if "$@"; then
-            return 0
-        fi
-        kill -0 "$vigilado" 2>/dev/null || { echo "terminó antes de tiempo: $*"; return 1; }
-        sleep 0.1
-    done
-    echo "no se cumplió: $*"
-    return 1
-}
 
 # Un X propio: Xvfb elige un número de pantalla libre y lo escribe por el descriptor 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$carpeta/pantalla" 2>/dev/null &
@@ -61,13 +38,6 @@ listo() { [ -S "$carpeta/$enchufe" ] && [ -n "$(ventana_x)" ]; }
 esperar 100 listo
 xdotool windowfocus --sync "$(ventana_x)"
 
-# Compilado con los sanitizers, AddressSanitizer y UndefinedBehaviorSanitizer siguen mirando
-# cada acceso, pero aquí no se buscan fugas: al salir, el rastreador de LeakSanitizer cae a veces
-# (señal 11) en el proceso con el complemento Wayland de Qt 6.4, que además no libera sus objetos
-# de protocolo ni sus pedidos de activación. Las fugas del juego las busca ventana_real, bajo X.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
-fi
 WAYLAND_DISPLAY="$enchufe" QT_QPA_PLATFORM=wayland "$programa" 2>"$carpeta/stderr" &
 juego=$!
 pids+=("$juego")
@@ -108,46 +78,8 @@ ventanas() {
         }
     }' "$registro"
 }
-presentacion() {
-    local todas
-    todas="$(ventanas)"
-    [ -n "$todas" ] && ! grep -q ' Zefrona 1\.6$' <<<"$todas"
-}
-solo_con_foco() { [ "$(ventanas)" = "true $1" ]; }
-con_foco() {
-    local todas
-    todas="$(ventanas)"
-    grep -qxF "true $1" <<<"$todas" && grep -qxF 'false Zefrona 1.6' <<<"$todas"
-}
+pulsar() { xdotool key "$1"; }
 
-esperar 200 presentacion
-echo "presentación a la vista"
-esperar 200 solo_con_foco 'Zefrona 1.6'
-echo "ventana \"Zefrona 1.6\" con el foco"
-
-xdotool key F1
-for pagina in 1 2 3 4 5 6; do
-    esperar 100 con_foco "Ayuda $pagina/6" ||
-        { echo "la caja \"Ayuda $pagina/6\" no tiene el teclado:"; ventanas; exit 1; }
-    echo "\"Ayuda $pagina/6\" con el foco"
-    xdotool key Return
-done
-esperar 100 solo_con_foco 'Zefrona 1.6'
-echo "la ayuda terminó y la ventana del juego vuelve a tener el foco"
-
-xdotool key F4
-terminado() { ! kill -0 "$juego" 2>/dev/null; }
-for ((i = 0; i < 100; i++)); do
-    terminado && break
-    sleep 0.1
-done
-terminado || { echo "F4 no terminó el programa"; exit 1; }
-estado=0
-wait "$juego" || estado=$?
-[ "$estado" -eq 0 ] || { echo "el programa terminó con $estado:"; cat "$carpeta/stderr"; exit 1; }
-echo "F4 terminó el programa"
-if [ -s "$carpeta/stderr" ]; then
-    echo "el programa escribió en stderr:"
-    cat "$carpeta/stderr"
-    exit 1
-fi
+el_arranque
+la_ayuda_entera
+la_salida_con_F4
