@@ -22,17 +22,13 @@ for lado in 16 32 48 64 128 256; do
     esperados+=("usr/share/icons/hicolor/${lado}x${lado}/apps/$id.png")
 done
 
-faltan=0
-falla() {
-    echo "$1"
-    faltan=$((faltan + 1))
-}
+source "$(dirname "$0")/../apoyo/revisadas.sh"
 for archivo in "${esperados[@]}"; do
-    [ -s "$destino/$archivo" ] || falla "falta: $archivo"
+    [ -s "$destino/$archivo" ] && revisada || revisada "falta: $archivo"
 done
-[ -x "$destino/usr/games/zefrona" ] || falla "zefrona no es ejecutable"
+[ -x "$destino/usr/games/zefrona" ] && revisada || revisada "zefrona no es ejecutable"
 entrada="$destino/usr/share/applications/$id.desktop"
-grep -qxF "Icon=$id" "$entrada" || falla "la entrada no nombra el icono instalado"
-grep -qxF "Exec=$destino/usr/games/zefrona" "$entrada" || falla "la entrada no abre el juego instalado"
-echo "$(( ${#esperados[@]} + 3 - faltan )) passed, $faltan failed"
-[ "$faltan" -eq 0 ]
+grep -qxF "Icon=$id" "$entrada" && revisada || revisada "la entrada no nombra el icono instalado"
+grep -qxF "Exec=$destino/usr/games/zefrona" "$entrada" && revisada ||
+    revisada "la entrada no abre el juego instalado"
+resumen

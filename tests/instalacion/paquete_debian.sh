@@ -12,14 +12,7 @@ trap 'rm -rf "$salida"' EXIT
 cpack --config "$compilacion/CPackConfig.cmake" -B "$salida" >/dev/null
 paquete="$(ls "$salida"/zefrona_*.deb)"
 
-revisadas=0 faltan=0
-# Cuenta una revisión; con un mensaje, la cuenta como fallada.
-revisada() {
-    revisadas=$((revisadas + 1))
-    [ $# -eq 0 ] && return 0
-    echo "$1"
-    faltan=$((faltan + 1))
-}
+source "$(dirname "$0")/../apoyo/revisadas.sh"
 # Un nombre de paquete por renglón, sin versiones.
 nombres() { dpkg-deb -f "$paquete" "$1" | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//'; }
 depende="$(nombres Depends)"
@@ -45,5 +38,4 @@ else
     revisada "lintian encontró errores o advertencias"
 fi
 grep -v '^running with root privileges' <<<"$informe" || true
-echo "$((revisadas - faltan)) passed, $faltan failed"
-[ "$faltan" -eq 0 ]
+resumen

@@ -29,13 +29,7 @@ git -C "$fuente" ls-files -z --cached --others --exclude-standard |
 )
 segundo="$(ls "$temporal"/segundo/zefrona_*.deb)"
 
-revisadas=0 faltan=0
-revisada() {
-    revisadas=$((revisadas + 1))
-    [ $# -eq 0 ] && return 0
-    echo "$1"
-    faltan=$((faltan + 1))
-}
+source "$(dirname "$0")/../apoyo/revisadas.sh"
 
 if cmp -s "$primero" "$segundo"; then
     revisada
@@ -65,5 +59,4 @@ for carpeta in "$fuente" "$compilacion"; do
         revisada
     fi
 done
-echo "$((revisadas - faltan)) passed, $faltan failed"
-[ "$faltan" -eq 0 ]
+resumen
