@@ -146,6 +146,17 @@ inline QString FaltaALaRegla(const char* texto, Regla regla, const Medida& clara
     return {};
 }
 
+// Lo que un texto de una ventana que siguió al tema tiene distinto de la misma ventana abierta
+// ya con ese tema; vacío si nada.
+inline QString DistintoAlAbrir(const char* texto, const Medida& cambiada, const Medida& nacida) {
+    if (cambiada.fondo == nacida.fondo && cambiada.tinta == nacida.tinta) {
+        return {};
+    }
+    return QString("%1: %2 sobre %3 tras el cambio, %4 sobre %5 al abrir")
+        .arg(QString::fromUtf8(texto), NombreDeColor(cambiada.tinta), NombreDeColor(cambiada.fondo),
+             NombreDeColor(nacida.tinta), NombreDeColor(nacida.fondo));
+}
+
 // Una línea de la tabla que se muestra al correr la prueba: el texto, el contraste con el tema
 // claro y con el de turno.
 inline QString LineaDeTabla(const char* texto, double claro, double conTema) {

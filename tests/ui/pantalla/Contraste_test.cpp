@@ -244,13 +244,8 @@ private slots:
         const Tabla nacida = MedirVentana(despues);
         const Tabla cambiada = MedirVentana(antes, &despues);
         for (std::size_t i = 0; i < std::size(Filas); ++i) {
-            QVERIFY2(cambiada[i].fondo == nacida[i].fondo && cambiada[i].tinta == nacida[i].tinta,
-                     qPrintable(QString("%1: %2 sobre %3 tras el cambio, %4 sobre %5 al abrir")
-                                    .arg(QString::fromUtf8(Filas[i].texto),
-                                         NombreDeColor(cambiada[i].tinta),
-                                         NombreDeColor(cambiada[i].fondo),
-                                         NombreDeColor(nacida[i].tinta),
-                                         NombreDeColor(nacida[i].fondo))));
+            const QString falta = DistintoAlAbrir(Filas[i].texto, cambiada[i], nacida[i]);
+            QVERIFY2(falta.isEmpty(), qPrintable(falta));
         }
     }
 
