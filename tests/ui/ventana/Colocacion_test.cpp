@@ -26,36 +26,18 @@ class Colocacion : public QObject {
 private slots:
     void initTestCase() { PrepararAplicacion(); }
 
-    // Los barcos previos entran; el último intento entra o se niega con el texto dado.
+    // Qué barco entra y cuál se niega, y con qué texto, lo prueban las reglas de colocación;
+    // aquí, por las celdas de verdad, que el barco aceptado se dibuja junto al que ya estaba y
+    // que la negativa llega en su caja sin cambiar ninguna celda.
     void UnIntentoTrasOtros_data() {
         QTest::addColumn<std::vector<Intento>>("previos");
         QTest::addColumn<Intento>("intento");
         QTest::addColumn<QString>("negativa"); // vacía: el barco entra
 
-        const QString noEntra = Q(textos::BarcoNoEntra);
-        const QString malUbicado = Q(textos::BarcoMalUbicado);
-        const std::vector<Intento> nada;
-        QTest::newRow("99, 1 acostado") << nada << Intento{1, 99, true} << QString();
-        QTest::newRow("99, 1 parado") << nada << Intento{1, 99, false} << QString();
-        QTest::newRow("99, 2 acostado") << nada << Intento{2, 99, true} << noEntra;
-        QTest::newRow("99, 2 parado") << nada << Intento{2, 99, false} << noEntra;
-        QTest::newRow("5 acostado desde la columna 5") << nada << Intento{5, 5, true} << QString();
-        QTest::newRow("5 acostado desde la columna 6") << nada << Intento{5, 6, true} << noEntra;
-        QTest::newRow("5 parado desde la fila 5") << nada << Intento{5, 50, false} << QString();
-        QTest::newRow("5 parado desde la fila 6") << nada << Intento{5, 60, false} << noEntra;
-        QTest::newRow("fila 9, 5 acostado") << nada << Intento{5, 90, true} << QString();
-        QTest::newRow("fila 9, 5 parado") << nada << Intento{5, 90, false} << noEntra;
-        QTest::newRow("pegado al costado")
-            << std::vector<Intento>{{1, 0, true}} << Intento{2, 1, true} << malUbicado;
-        QTest::newRow("tocando en diagonal")
-            << std::vector<Intento>{{1, 0, true}} << Intento{2, 11, true} << malUbicado;
         QTest::newRow("una celda de agua en medio")
             << std::vector<Intento>{{1, 0, true}} << Intento{2, 2, true} << QString();
-        QTest::newRow("fuera y tocando: primero no entra")
-            << std::vector<Intento>{{1, 18, true}} << Intento{3, 8, true} << noEntra;
-        QTest::newRow("a lo largo de los bordes")
-            << std::vector<Intento>{{5, 0, true}, {4, 96, true}, {3, 29, false}}
-            << Intento{2, 70, false} << QString();
+        QTest::newRow("tocando en diagonal") << std::vector<Intento>{{1, 0, true}}
+                                             << Intento{2, 11, true} << Q(textos::BarcoMalUbicado);
     }
 
     void UnIntentoTrasOtros() {
