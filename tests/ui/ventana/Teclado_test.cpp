@@ -132,6 +132,14 @@ bool MarcoEn(Banco& banco, const Celda* celda) {
 const std::vector<BarcoPropuesto> FlotaEnLosBordes{
     {5, 0, 0, true}, {4, 2, 0, false}, {3, 2, 2, true}, {2, 7, 5, false}, {1, 9, 9, true}};
 
+// Las tres teclas que hacen en una celda lo mismo que un clic, una fila de datos cada una.
+void TeclasQuePulsan() {
+    QTest::addColumn<int>("tecla");
+    QTest::newRow("barra espaciadora") << int(Qt::Key_Space);
+    QTest::newRow("Intro") << int(Qt::Key_Return);
+    QTest::newRow("Intro del teclado numérico") << int(Qt::Key_Enter);
+}
+
 } // namespace
 
 class Teclado : public QObject {
@@ -142,12 +150,7 @@ private slots:
 
     // El mismo juego con el ratón y con el teclado deja la misma vista y las mismas cajas,
     // paso a paso: barcos aceptados, uno rechazado por tocar a otro y tiros de los dos lados.
-    void LasTeclasHacenLoMismoQueLosClics_data() {
-        QTest::addColumn<int>("tecla");
-        QTest::newRow("barra espaciadora") << int(Qt::Key_Space);
-        QTest::newRow("Intro") << int(Qt::Key_Return);
-        QTest::newRow("Intro del teclado numérico") << int(Qt::Key_Enter);
-    }
+    void LasTeclasHacenLoMismoQueLosClics_data() { TeclasQuePulsan(); }
 
     void LasTeclasHacenLoMismoQueLosClics() {
         QFETCH(int, tecla);
@@ -256,12 +259,7 @@ private slots:
 
     // Al abrir, el foco está en una celda sin marco: la barra o Intro solo muestran el marco, y
     // la siguiente pulsa. Tras un clic del ratón, que lo esconde, vuelve a ser así.
-    void SinElMarcoLaTeclaSoloLoMuestra_data() {
-        QTest::addColumn<int>("tecla");
-        QTest::newRow("barra espaciadora") << int(Qt::Key_Space);
-        QTest::newRow("Intro") << int(Qt::Key_Return);
-        QTest::newRow("Intro del teclado numérico") << int(Qt::Key_Enter);
-    }
+    void SinElMarcoLaTeclaSoloLoMuestra_data() { TeclasQuePulsan(); }
 
     void SinElMarcoLaTeclaSoloLoMuestra() {
         QFETCH(int, tecla);
