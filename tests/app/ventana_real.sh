@@ -6,17 +6,27 @@
 set -euo pipefail
 programa="$1"
 
-if [ -z "${ZEFRONA_EN_XVFB:-}" ]; then
-    exec env ZEFRONA_EN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-
+carpeta="$(mktemp -d)"
+chmod 700 "$carpeta"
 source "$(dirname "$0")/../apoyo/esperar.sh"
+source "$(dirname "$0")/../apoyo/pantalla_x.sh"
+# Al salir, el programa si sigue sin esperar, y después la pantalla y la carpeta.
+juego=
+al_salir() {
+    if [ -n "$juego" ]; then
+        kill "$juego" 2>/dev/null || true
+    fi
+    terminar
+}
+trap al_salir EXIT
+pantalla_x_propia 1024x768x24
+
 unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$carpeta/ejecucion"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$programa" &
-pid=$!
-vigilado=$pid
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+juego=$!
+vigilado=$juego
 
 principal() { xdotool search --onlyvisible --name '^Zefrona 1\.6$' 2>/dev/null | head -n 1; }
 # La presentación: una ventana del programa a la vista que no es la principal.
@@ -39,19 +49,18 @@ ancho=$(xwininfo -id "$ventana" | awk '/Width:/ {print $2}')
 
 xdotool windowfocus --sync "$ventana" || true
 xdotool key F4
-esperar 100 terminado "$pid" || { echo "F4 no terminó el programa"; exit 1; }
+esperar 100 terminado "$juego" || { echo "F4 no terminó el programa"; exit 1; }
 estado=0
-wait "$pid" || estado=$?
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+wait "$juego" || estado=$?
+juego=
 [ "$estado" -eq 0 ] || { echo "el programa terminó con $estado"; exit 1; }
 echo "F4 terminó el programa"
 
 # Otra vez, con una tecla en la presentación: el programa termina solo, sin mostrar la ventana
 # del juego. Si la mostrara, ella lo mantendría vivo.
 "$programa" &
-pid=$!
-vigilado=$pid
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+juego=$!
+vigilado=$juego
 esperar 200 presentacion || { echo "no apareció la presentación"; exit 1; }
 xdotool key x
 # Mientras se espera el final, la ventana del juego no aparece nunca.
@@ -60,11 +69,11 @@ terminado_sin_juego() {
         echo "la ventana \"Zefrona 1.6\" apareció tras la tecla"
         exit 1
     fi
-    terminado "$pid"
+    terminado "$juego"
 }
 esperar 100 terminado_sin_juego || { echo "la tecla no terminó el programa"; exit 1; }
 estado=0
-wait "$pid" || estado=$?
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+wait "$juego" || estado=$?
+juego=
 [ "$estado" -eq 0 ] || { echo "tras la tecla, el programa terminó con $estado"; exit 1; }
 echo "una tecla en la presentación terminó el programa sin abrir el juego"

@@ -13,16 +13,11 @@ programa="$1"
 carpeta="$(mktemp -d)"
 chmod 700 "$carpeta"
 source "$(dirname "$0")/../apoyo/esperar.sh"
+source "$(dirname "$0")/../apoyo/pantalla_x.sh"
 source "$(dirname "$0")/wayland_comun.sh"
 trap terminar EXIT
 
-# Un X propio: Xvfb elige un número de pantalla libre y lo escribe por el descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$carpeta/pantalla" 2>/dev/null &
-vigilado=$!
-pids+=("$vigilado")
-hay_pantalla() { [ -n "$(cat "$carpeta/pantalla")" ]; }
-esperar 100 hay_pantalla
-export DISPLAY=":$(cat "$carpeta/pantalla")"
+pantalla_x_propia 1280x1024x24
 
 export XDG_RUNTIME_DIR="$carpeta"
 unset WAYLAND_DISPLAY
