@@ -2,39 +2,16 @@
 
 // Dobles de los puertos del juego para todas las pruebas: cajas que se anotan en vez de esperar,
 // una bomba que puede correr una acción, casillas fijas y un azar con guion.
+#include "CajaGrabadora.h"
 #include "game/BombaEventos.h"
-#include "game/CajaMensajes.h"
 #include "game/Controles.h"
 #include "game/FuenteAzar.h"
 #include "game/GeneradorAzar.h"
 
 #include <deque>
 #include <functional>
-#include <vector>
 
 namespace zefrona::prueba {
-
-// Anota cada caja en vez de esperar al jugador; alMostrar deja mirar el juego o la pantalla
-// mientras la caja "está abierta".
-class CajaGrabadora final : public CajaMensajes {
-public:
-    void Mostrar(const Aviso& aviso) override {
-        avisos.push_back(aviso);
-        if (alMostrar) {
-            alMostrar(aviso);
-        }
-    }
-    std::vector<std::string> Textos() const {
-        std::vector<std::string> textos;
-        for (const auto& aviso : avisos) {
-            textos.push_back(aviso.Texto);
-        }
-        return textos;
-    }
-
-    std::vector<Aviso> avisos;
-    std::function<void(const Aviso&)> alMostrar;
-};
 
 class BombaGrabadora final : public BombaEventos {
 public:

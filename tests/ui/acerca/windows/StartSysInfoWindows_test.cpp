@@ -1,7 +1,7 @@
 // "System Info..." bajo Wine con el registro y los archivos de Windows de verdad: la prueba
 // escribe los dos valores de HKEY_LOCAL_MACHINE y arma carpetas con un MSINFO32.EXE común,
 // oculto, del sistema o que es una carpeta. Solo el arranque es de mentira.
-#include "game/CajaMensajes.h"
+#include "CajaGrabadora.h"
 #include "ui/acerca/Lanzador.h"
 #include "ui/acerca/PruebaArchivo.h"
 #include "ui/acerca/StartSysInfo.h"
@@ -28,14 +28,6 @@ public:
     }
 
     std::vector<std::string> intentos;
-};
-
-// Anota cada caja en vez de esperar a que la cierren.
-class CajaQueAnota final : public CajaMensajes {
-public:
-    void Mostrar(const Aviso& aviso) override { avisos.push_back(aviso); }
-
-    std::vector<Aviso> avisos;
 };
 
 // Las carpetas de la prueba, cada una con su MSINFO32.EXE, y los atributos que se le ponen.
@@ -139,7 +131,7 @@ TEST_P(StartSysInfoEnWindows, ArrancaSoloUnArchivoComun) {
     registro::RegistroWindows registro;
     ui::PruebaArchivoWindows archivos;
     LanzadorQueAnota lanzador;
-    CajaQueAnota cajas;
+    CajaGrabadora cajas;
 
     ui::StartSysInfo({registro, lanzador, archivos, cajas});
 
