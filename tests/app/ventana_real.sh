@@ -6,9 +6,7 @@
 set -euo pipefail
 programa="$1"
 
-carpeta="$(mktemp -d)"
-chmod 700 "$carpeta"
-source "$(dirname "$0")/../apoyo/esperar.sh"
+source "$(dirname "$0")/../apoyo/procesos.sh"
 source "$(dirname "$0")/../apoyo/pantalla_x.sh"
 # Al salir, el programa si sigue sin esperar, y después la pantalla y la carpeta.
 juego=

@@ -1,6 +1,6 @@
 # Lo que las pruebas en Wayland miran igual bajo cualquier compositor. Cada prueba define antes
 # ventanas (las del programa que siguen abiertas, "true Título" la que tiene el teclado), pulsar
-# (una tecla, por su nombre) y juego (el proceso del programa), y lee tests/apoyo/esperar.sh.
+# (una tecla, por su nombre) y juego (el proceso del programa), y lee tests/apoyo/procesos.sh.
 
 # Compilado con los sanitizers, AddressSanitizer y UndefinedBehaviorSanitizer siguen mirando
 # cada acceso, pero aquí no se buscan fugas: al salir, el rastreador de LeakSanitizer cae a veces

@@ -18,7 +18,7 @@ if [ "$(id -u)" -eq 0 ]; then
     cp "$programa" "$copia/zefrona"
     cp "$0" "$copia/app/prueba.sh"
     cp "$(dirname "$0")/wayland_comun.sh" "$copia/app/"
-    cp "$(dirname "$0")/../apoyo/esperar.sh" "$copia/apoyo/"
+    cp "$(dirname "$0")/../apoyo/procesos.sh" "$copia/apoyo/"
     chmod -R a+rX "$copia"
     estado=0
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
@@ -27,9 +27,7 @@ if [ "$(id -u)" -eq 0 ]; then
     exit "$estado"
 fi
 
-carpeta="$(mktemp -d)"
-chmod 700 "$carpeta"
-source "$(dirname "$0")/../apoyo/esperar.sh"
+source "$(dirname "$0")/../apoyo/procesos.sh"
 source "$(dirname "$0")/wayland_comun.sh"
 trap terminar EXIT
 

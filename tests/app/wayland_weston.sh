@@ -10,9 +10,7 @@
 set -euo pipefail
 programa="$1"
 
-carpeta="$(mktemp -d)"
-chmod 700 "$carpeta"
-source "$(dirname "$0")/../apoyo/esperar.sh"
+source "$(dirname "$0")/../apoyo/procesos.sh"
 source "$(dirname "$0")/../apoyo/pantalla_x.sh"
 source "$(dirname "$0")/wayland_comun.sh"
 trap terminar EXIT

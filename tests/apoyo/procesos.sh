@@ -1,8 +1,13 @@
-# Lo que comparten las pruebas en bash que arrancan procesos de verdad: esperar lo que se puede
-# ver, nunca un tiempo fijo, y terminar al final lo que se arrancó. Se lee con source.
+# Lo que comparten las pruebas en bash que arrancan procesos de verdad: una carpeta solo suya,
+# esperar lo que se puede ver, nunca un tiempo fijo, y terminar al final lo que se arrancó. Se
+# lee con source.
+
+# La carpeta de la prueba, que nadie más puede leer.
+carpeta="$(mktemp -d)"
+chmod 700 "$carpeta"
 
 # Los procesos arrancados, en orden; terminar los mata del último al primero (el programa,
-# después lo que lo sostiene) y borra la carpeta de la prueba, si la hay.
+# después lo que lo sostiene) y borra la carpeta.
 pids=()
 terminar() {
     local i
@@ -10,9 +15,7 @@ terminar() {
         kill "${pids[i]}" 2>/dev/null || true
     done
     wait 2>/dev/null || true
-    if [ -n "${carpeta:-}" ]; then
-        rm -rf "$carpeta"
-    fi
+    rm -rf "$carpeta"
 }
 
 # Espera hasta tope décimas de segundo a que la condición dada se cumpla, mientras viva el
