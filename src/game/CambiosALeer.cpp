@@ -10,7 +10,11 @@ const RejillaVista& RejillaDe(const VistaJuego& vista, Bando bando) {
     return bando == Bando::Maquina ? vista.Label1 : vista.Label2;
 }
 
+// Cada parte es una oración. Los blancos del final no se dicen: "Mi tiro es: " espera el tiro.
 void Agregar(std::string& frase, std::string_view parte) {
+    while (!parte.empty() && parte.back() == ' ') {
+        parte.remove_suffix(1);
+    }
     if (parte.empty()) {
         return;
     }
@@ -56,11 +60,12 @@ std::string CambiosALeer(const VistaJuego& antes, const VistaJuego& ahora,
     if (ahora.OpcionElegida != antes.OpcionElegida && ahora.OpcionElegida != 0) {
         Agregar(frase, "Elegido: Barco " + std::to_string(ahora.OpcionElegida));
     }
-    if (ahora.lblMensajes != antes.lblMensajes) {
-        Agregar(frase, ahora.lblMensajes);
-    }
+    // Primero de quién es el turno, después qué pasa en él: "Mi turno. Mi tiro es:".
     if (ahora.lblEstado != antes.lblEstado) {
         Agregar(frase, ahora.lblEstado);
+    }
+    if (ahora.lblMensajes != antes.lblMensajes) {
+        Agregar(frase, ahora.lblMensajes);
     }
     return frase;
 }

@@ -57,6 +57,12 @@ TEST(CambiosALeer, DiceLoQueCambioALaVista) {
              v.lblEstado = "Mi turno";
          },
          CeldaEnFoco{Bando::Jugador, 0}, "Mi turno"},
+        {"el turno pasa a la computadora: primero el turno, y el tiro que espera sin su blanco",
+         [](VistaJuego& v) {
+             v.lblEstado = "Mi turno";
+             v.lblMensajes = "Mi tiro es: ";
+         },
+         std::nullopt, "Mi turno. Mi tiro es:"},
         {"el último barco no elige otro", [](VistaJuego& v) { v.OpcionElegida = 0; }, std::nullopt,
          "", 5},
         {"una línea vacía no se dice", [](VistaJuego& v) { v.lblEstado.clear(); }, std::nullopt,

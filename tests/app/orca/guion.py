@@ -24,7 +24,7 @@ FRASES = {
     "instruccion": "^" + AVISO + "Ubique los cinco barcos en el tablero de la derecha" + FIN,
     "tu_turno": r"\bTu turno" + FIN,
     # El turno pasa a la computadora: su renglón de mensajes empieza sin el tiro.
-    "piensa": "^" + AVISO + r"Mi tiro es: \. Mi turno" + FIN,
+    "piensa": "^" + AVISO + r"Mi turno\. Mi tiro es:" + FIN,
     # Las cajas: el título, el texto y su botón en castellano.
     "caja_le_diste": r"^alert La maquina te habla" + FIN,
     "caja_te_di": r"^alert La máquina dice:" + FIN,
