@@ -7,9 +7,7 @@
 #include "game/DescripcionCelda.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLabel>
-#include <optional>
 
 namespace zefrona::ui::ventana {
 
@@ -24,19 +22,6 @@ void Nombrar(Bando bando, const RejillaVista& vista, Rejilla& rejilla) {
             rejilla[k]->setAccessibleName(nombre);
         }
     }
-}
-
-std::optional<CeldaEnFoco> ConFoco(const ControlesForm1& c) {
-    const QWidget* foco = QApplication::focusWidget();
-    for (int k = 0; k < CeldasPorRejilla; ++k) {
-        if (c.Label1[k] == foco) {
-            return CeldaEnFoco{Bando::Maquina, k};
-        }
-        if (c.Label2[k] == foco) {
-            return CeldaEnFoco{Bando::Jugador, k};
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -62,13 +47,13 @@ void AccesibilidadCeldas::ContraElBorde(Bando bando, int celda) {
     anunciador_->Decir(QStringLiteral("Borde. ") + rejilla[celda]->accessibleName());
 }
 
-void AccesibilidadCeldas::VistaMostrada() {
+void AccesibilidadCeldas::VistaMostrada(std::optional<CeldaEnFoco> foco) {
     Nombrar(Bando::Maquina, vista_.Label1, c_.Label1);
     Nombrar(Bando::Jugador, vista_.Label2, c_.Label2);
     if (vista_ == anterior_) {
         return;
     }
-    anunciador_->Decir(QString::fromStdString(CambiosALeer(anterior_, vista_, ConFoco(c_))));
+    anunciador_->Decir(QString::fromStdString(CambiosALeer(anterior_, vista_, foco)));
     anterior_ = vista_;
 }
 

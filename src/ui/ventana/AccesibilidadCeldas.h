@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlesForm1.h"
+#include "game/CambiosALeer.h"
 #include "game/DescripcionCelda.h"
 #include "game/VistaJuego.h"
 
@@ -22,8 +23,8 @@ public:
     // La vista es la que la ventana muestra, y vive tanto como ella.
     AccesibilidadCeldas(ControlesForm1& controles, const VistaJuego& vista, QWidget& ventana);
 
-    // Llamar cada vez que la vista pasó a los controles.
-    void VistaMostrada();
+    // Llamar cada vez que la vista pasó a los controles, con la celda que tiene el foco.
+    void VistaMostrada(std::optional<CeldaEnFoco> foco);
 
     // Llamar cuando una flecha chocó con el borde: el cursor no se movió, el aviso repite la
     // celda.

@@ -92,6 +92,13 @@ const QWidget& CursorTeclado::Marco() const {
     return *marco_;
 }
 
+std::optional<CeldaEnFoco> CursorTeclado::CeldaConFoco() const {
+    if (!focoEnCelda_) {
+        return std::nullopt;
+    }
+    return CeldaEnFoco{conFoco_, actual_[Indice(conFoco_)]};
+}
+
 bool CursorTeclado::Visible() const {
     return marco_ && marco_->isVisible();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlesForm1.h"
+#include "game/CambiosALeer.h"
 #include "game/DescripcionCelda.h"
 
 #include <QObject>
@@ -33,6 +34,8 @@ public:
     CursorTeclado(QWidget& ventana, const ControlesForm1& controles, Clic clic);
 
     bool Visible() const;
+    // La celda del cursor si tiene el foco del teclado: solo las celdas del cursor lo aceptan.
+    std::optional<CeldaEnFoco> CeldaConFoco() const;
     const QWidget& Marco() const;
 
     // Tras cada vista mostrada: la elección de las opciones pudo cambiar.

@@ -99,7 +99,7 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
     connect(this, &Form1::VistaMostrada, cursor, &ventana::CursorTeclado::AlMostrarVista);
     auto* accesibilidad = new ventana::AccesibilidadCeldas(controles_, partida_->Vista(), *this);
     connect(this, &Form1::VistaMostrada, accesibilidad,
-            &ventana::AccesibilidadCeldas::VistaMostrada);
+            [cursor, accesibilidad] { accesibilidad->VistaMostrada(cursor->CeldaConFoco()); });
     connect(cursor, &ventana::CursorTeclado::ContraElBorde, accesibilidad,
             &ventana::AccesibilidadCeldas::ContraElBorde);
 }

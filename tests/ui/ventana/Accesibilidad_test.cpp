@@ -153,6 +153,13 @@ private slots:
         QCOMPARE(
             Nombre(aviso),
             QString("Borde. Mis barcos, los de la computadora, fila 0, columna 9: sin disparar"));
+        // Un barco de 2 cambia dos celdas: el aviso nombra la del cursor, la que tiene el foco.
+        for (int k : {10, 20, 30}) {
+            QTest::keyClick(c.Label2[k], Qt::Key_Down);
+        }
+        QTest::keyClick(c.Label2[40], Qt::Key_Space);
+        QCOMPARE(Nombre(aviso),
+                 QString("Tus barcos, fila 4, columna 0: barco de 2. Elegido: Barco 3"));
         // El aviso está en el árbol que recorre la prueba de la flota escondida.
         QVERIFY(TodoLoQueSeLee(*banco.ventana).contains(Nombre(aviso)));
     }
