@@ -19,10 +19,25 @@ instalar_paquetes() {
 
     echo "Instalando: ${faltan[*]}"
     local como=()
-    [ "$(id -u)" -ne 0 ] && como=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        pedir_root "instalar estos paquetes (apt-get install ${faltan[*]})"
+        como=(sudo)
+    fi
     export DEBIAN_FRONTEND=noninteractive
     "${como[@]}" apt-get update -q
     "${como[@]}" apt-get install -y -q --no-install-recommends "${faltan[@]}"
+}
+
+# Sin ser root, las órdenes que lo piden van con sudo. Si sudo no está (en Debian, cuando al
+# instalar se le puso contraseña a root), dice cómo seguir en vez de un "command not found".
+pedir_root() {
+    command -v sudo >/dev/null && return 0
+    cat >&2 <<AVISO
+Para $1 hace falta ser root, y sudo no está instalado.
+Corré esto mismo como root (su - y después la misma orden), o instalá sudo como root
+(apt-get install sudo; adduser $(id -un) sudo) y volvé a entrar.
+AVISO
+    exit 1
 }
 
 # Configura y compila en la carpeta dada (por defecto build/), con opciones extra de CMake.
@@ -65,4 +80,22 @@ probar_fuzzer() {
     con_sanitizers "$carpeta/fuzz_partida" -max_total_time="$segundos" -timeout=10 \
         -print_final_stats=1 -artifact_prefix="$carpeta/falla-" \
         "$carpeta/corpus" "$raiz/tests/fuzz/semillas"
+}
+
+# "N passed, N failed" de una pasada, leído de su salida: de la última línea de ctest, o una
+# prueba para el fuzzer (pasa si terminó sin hallazgos). Lo que no llegó a correr (no compiló)
+# cuenta como una falla.
+contar_resultado() {
+    local registro="$1" estado="$2" linea
+    linea=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$registro" | tail -n 1)
+    if [ -n "$linea" ]; then
+        local fallaron total
+        fallaron=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$linea")
+        total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$linea")
+        echo "$((total - fallaron)) passed, $fallaron failed"
+    elif [ "$estado" -eq 0 ]; then
+        echo "1 passed, 0 failed"
+    else
+        echo "0 passed, 1 failed"
+    fi
 }
