@@ -83,7 +83,8 @@ void TicDelTiro(benchmark::State& estado) {
         const auto inicio = std::chrono::steady_clock::now();
         partida.TickTimer2();
         const auto fin = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(partida.Vista());
+        const auto* vista = &partida.Vista();
+        benchmark::DoNotOptimize(vista);
         estado.SetIterationTime(std::chrono::duration<double>(fin - inicio).count());
     }
 }

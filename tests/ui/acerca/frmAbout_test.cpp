@@ -211,7 +211,7 @@ private slots:
     void CierraConTeclaOBoton() {
         QFETCH(int, tecla);
         CuadroDePrueba prueba;
-        QApplication::setActiveWindow(prueba.cuadro);
+        prueba.cuadro->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(prueba.cuadro));
 
         if (tecla == 0) {
@@ -234,7 +234,7 @@ private slots:
     void SystemInfoAvisaYElCuadroQuedaAbierto() {
         QFETCH(bool, conAltS);
         CuadroDePrueba prueba;
-        QApplication::setActiveWindow(prueba.cuadro);
+        prueba.cuadro->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(prueba.cuadro));
         bool abiertoDuranteElAviso = false;
         prueba.cajas->alMostrar = [&](const zefrona::Aviso&) {
@@ -286,7 +286,7 @@ private slots:
         QWidget principal;
         principal.show();
         QPointer<frmAbout> cuadro = frmAbout::Mostrar(&principal);
-        QApplication::setActiveWindow(&principal);
+        principal.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&principal));
 
         QCOMPARE(frmAbout::Mostrar(&principal), cuadro.data());
