@@ -59,14 +59,17 @@ con_sanitizers() {
 }
 
 # Compila las pruebas con AddressSanitizer y UndefinedBehaviorSanitizer en la carpeta dada y las
-# corre todas, las de ventana sin pantalla incluidas, menos la larga y la de Wine. Con -O1 y
-# solo las líneas en la depuración compila en la mitad del tiempo y los informes dicen dónde.
+# corre todas, las de ventana sin pantalla incluidas, menos la larga, la de Wine y la de Orca (o
+# las que elijan los argumentos de ctest que siguen a la carpeta). Con -O1 y solo las líneas en
+# la depuración compila en la mitad del tiempo y los informes dicen dónde.
 probar_con_sanitizers() {
     local carpeta="$1"
+    shift
+    local eleccion=("$@")
+    [ ${#eleccion[@]} -gt 0 ] || eleccion=(-LE 'largo|windows|orca')
     compilar "$carpeta" -DZEFRONA_SANITIZERS=ON -DZEFRONA_BENCHMARKS=OFF \
         -DZEFRONA_PRUEBA_WINDOWS=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
-    con_sanitizers ctest --test-dir "$carpeta" --output-on-failure -j "$(nproc)" \
-        -LE 'largo|windows|orca'
+    con_sanitizers ctest --test-dir "$carpeta" --output-on-failure -j "$(nproc)" "${eleccion[@]}"
 }
 
 # Compila el fuzzer con clang en la carpeta dada y lo corre los segundos pedidos desde las

@@ -1,8 +1,6 @@
 # El jugador al azar, la corrida y sus reglas, sin GoogleTest: los usan la prueba de robustez y
 # el fuzzer de tests/fuzz, que se compila aparte con clang.
-if(NOT TARGET zefrona_apoyo)
-    include(${CMAKE_CURRENT_LIST_DIR}/../../apoyo/Apoyo.cmake)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../apoyo/Apoyo.cmake)
 
 add_library(zefrona_robustez STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Apuntar.cpp
