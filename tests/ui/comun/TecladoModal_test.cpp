@@ -1,5 +1,5 @@
 // Una caja modal recupera el teclado cuando el escritorio se lo da a la ventana que ella bloquea,
-// y dos cajas abiertas una sobre otra no se lo disputan.
+// no se lo quita a otro programa, y dos cajas abiertas una sobre otra no se lo disputan.
 #include "ui/comun/TecladoModal.h"
 
 #include <QApplication>
