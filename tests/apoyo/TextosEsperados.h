@@ -5,6 +5,7 @@
 // un signo o un blanco del final, hace fallar las pruebas que comparan con esta tabla.
 #include "game/CajaMensajes.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
