@@ -4,6 +4,7 @@
 #include "game/Celdas.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zefrona {
 namespace {
@@ -133,6 +134,29 @@ TEST(BusquedaObjetivo, UnaVentanaDeCazaAgotadaPasaAlAzar) {
     EXPECT_TRUE(Interior(tiro->Fila, tiro->Columna));
     EXPECT_FALSE(estado.HistorialTiros.Contiene(tiro->Fila, tiro->Columna));
 }
+
+// Mientras quede una celda del bloque interior sin disparar, en cualquiera de sus filas o
+// columnas, bordes del bloque incluidos, el azar sigue en el bloque hasta dar con ella.
+class UnaCeldaLibreEnElInterior : public testing::TestWithParam<int> {};
+
+TEST_P(UnaCeldaLibreEnElInterior, ElAzarLaBuscaSinPasarAlBorde) {
+    const int libre = GetParam();
+    std::vector<int> disparadas = Celdas(0, 99, Interior);
+    std::erase(disparadas, libre);
+    const EstadoJuego estado = ConHistorial(disparadas);
+    GeneradorAzar azar(38);
+    CasillasFijas casillas;
+    for (int i = 0; i < 40; ++i) {
+        const auto tiro = BuscarObjetivo(estado, casillas, azar, SinEventos);
+        ASSERT_TRUE(tiro);
+        EXPECT_EQ(NumeroDeCelda(tiro->Fila, tiro->Columna), libre)
+            << int(tiro->Fila) << ',' << int(tiro->Columna);
+    }
+}
+
+// Las cuatro esquinas del bloque, una celda de cada uno de sus lados y una de adentro.
+INSTANTIATE_TEST_SUITE_P(Casos, UnaCeldaLibreEnElInterior,
+                         testing::Values(11, 18, 81, 88, 15, 84, 41, 58, 45));
 
 TEST(BusquedaObjetivo, ConElInteriorAgotadoTiraAUnaCeldaLibreDelBorde) {
     GeneradorAzar azar(35);

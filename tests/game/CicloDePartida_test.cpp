@@ -1,5 +1,5 @@
 #include "Momentos.h"
-#include "game/Textos.h"
+#include "TextosEsperados.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@ namespace {
 
 using prueba::Mesa;
 using prueba::Momento;
+namespace esperado = prueba::esperado;
 
 TEST(CicloDePartida, LaCargaArrancaLaEsperaYElTextoLlegaConElTic) {
     Mesa mesa;
@@ -16,7 +17,7 @@ TEST(CicloDePartida, LaCargaArrancaLaEsperaYElTextoLlegaConElTic) {
     EXPECT_EQ(mesa.estado().TamanoBarco, 1);
     EXPECT_EQ(mesa.vista().lblEstado, "") << "el texto no aparece enseguida";
     mesa.partida.TickTimer1();
-    EXPECT_EQ(mesa.vista().lblEstado, textos::UbiqueLosBarcos);
+    EXPECT_EQ(mesa.vista().lblEstado, esperado::UbiqueLosBarcos);
     EXPECT_TRUE(mesa.vista().Timer1Activo);
 }
 
@@ -42,7 +43,7 @@ TEST(CicloDePartida, ElTicTrasElQuintoBarcoPoneLaFlotaDeLaMaquina) {
 
 struct NuevaEn {
     Momento momento;
-    std::string_view texto;
+    Aviso aviso;
 };
 
 class PartidaNueva : public testing::TestWithParam<NuevaEn> {};
@@ -53,19 +54,26 @@ TEST_P(PartidaNueva, VuelveALaColocacionConSuMensaje) {
     mesa.cajas.avisos.clear();
     const auto ultimaFila = mesa.estado().UltimaFila;
     bool rejillasViejasConLaCaja = false;
+    bool timer2ConLaCaja = true;
+    int contadoresConLaCaja = -1;
     const VistaJuego vistaAntes = mesa.vista();
     mesa.cajas.alMostrar = [&](const Aviso&) {
         rejillasViejasConLaCaja =
             mesa.vista().Label1 == vistaAntes.Label1 && mesa.vista().Label2 == vistaAntes.Label2;
+        timer2ConLaCaja = mesa.vista().Timer2Activo;
+        const auto& e = mesa.estado();
+        contadoresConLaCaja = e.PasoMaquina + e.TirosMaquina + e.AciertosJugador +
+                              e.AciertosMaquina + e.BarcosPuestos + e.TurnoJugador;
     };
 
     mesa.partida.NuevaPartida();
 
     ASSERT_EQ(mesa.cajas.avisos.size(), 1u);
-    EXPECT_EQ(mesa.cajas.avisos[0],
-              (Aviso{std::string(GetParam().texto), std::string(textos::TituloPartidaNueva),
-                     Icono::Ninguno}));
+    EXPECT_EQ(mesa.cajas.avisos[0], GetParam().aviso);
     EXPECT_TRUE(rejillasViejasConLaCaja) << "las rejillas se borran al cerrar la caja";
+    // Con la caja abierta ya no queda turno de la computadora que pueda seguir.
+    EXPECT_FALSE(timer2ConLaCaja) << "Timer2 se para antes de la caja";
+    EXPECT_EQ(contadoresConLaCaja, 0) << "los contadores se ponen en cero antes de la caja";
     const auto& e = mesa.estado();
     EXPECT_EQ(e.BarcosPuestos, 0);
     EXPECT_EQ(e.TurnoJugador, 0);
@@ -98,16 +106,16 @@ TEST_P(PartidaNueva, VuelveALaColocacionConSuMensaje) {
     EXPECT_EQ(mesa.vista().lblMensajes, "");
     // Una segunda partida nueva pregunta otra vez: la primera apagó el fin.
     mesa.partida.NuevaPartida();
-    EXPECT_EQ(mesa.cajas.avisos.back().Texto, textos::LeTenesMiedo);
+    EXPECT_EQ(mesa.cajas.avisos.back(), esperado::LeTenesMiedo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PartidaNueva,
-                         testing::Values(NuevaEn{Momento::Colocando, textos::LeTenesMiedo},
-                                         NuevaEn{Momento::FlotaCompleta, textos::LeTenesMiedo},
-                                         NuevaEn{Momento::TurnoJugador, textos::LeTenesMiedo},
-                                         NuevaEn{Momento::TurnoMaquina, textos::LeTenesMiedo},
-                                         NuevaEn{Momento::GanoJugador, textos::Revancha},
-                                         NuevaEn{Momento::GanoMaquina, textos::Revancha}));
+                         testing::Values(NuevaEn{Momento::Colocando, esperado::LeTenesMiedo},
+                                         NuevaEn{Momento::FlotaCompleta, esperado::LeTenesMiedo},
+                                         NuevaEn{Momento::TurnoJugador, esperado::LeTenesMiedo},
+                                         NuevaEn{Momento::TurnoMaquina, esperado::LeTenesMiedo},
+                                         NuevaEn{Momento::GanoJugador, esperado::Revancha},
+                                         NuevaEn{Momento::GanoMaquina, esperado::Revancha}));
 
 TEST(CicloDePartida, PartidaNuevaAntesDelPrimerBarcoDejaElTamano1) {
     Mesa mesa;

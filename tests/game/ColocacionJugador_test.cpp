@@ -1,5 +1,5 @@
 #include "Mesa.h"
-#include "game/Textos.h"
+#include "TextosEsperados.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@ namespace {
 
 using prueba::BarcoPropuesto;
 using prueba::Mesa;
+namespace esperado = prueba::esperado;
 
 std::vector<std::string> TextosRejillaJugador(const VistaJuego& vista) {
     std::vector<std::string> textos;
@@ -32,7 +33,7 @@ struct Rechazo {
     const char* nombre;
     std::vector<BarcoPropuesto> antes;
     BarcoPropuesto propuesto;
-    std::string_view texto;
+    Aviso aviso;
 };
 
 class RechazoDeBarco : public testing::TestWithParam<Rechazo> {};
@@ -50,8 +51,7 @@ TEST_P(RechazoDeBarco, UnaCajaYNadaCambia) {
     mesa.PonerFlota({caso.propuesto});
 
     ASSERT_EQ(mesa.cajas.avisos.size(), 1u);
-    EXPECT_EQ(mesa.cajas.avisos[0], (Aviso{std::string(caso.texto),
-                                           std::string(textos::TituloColocacion), Icono::Critico}));
+    EXPECT_EQ(mesa.cajas.avisos[0], caso.aviso);
     EXPECT_EQ(mesa.estado().TableroJugador, estadoAntes.TableroJugador);
     EXPECT_EQ(mesa.estado().BarcosPuestos, estadoAntes.BarcosPuestos);
     EXPECT_EQ(mesa.estado().TamanoBarco, tamanoElegido);
@@ -62,13 +62,13 @@ TEST_P(RechazoDeBarco, UnaCajaYNadaCambia) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, RechazoDeBarco,
     testing::Values(
-        Rechazo{"acostado_se_sale", {}, {5, 0, 6, true}, textos::BarcoNoEntra},
-        Rechazo{"parado_se_sale", {}, {5, 6, 0, false}, textos::BarcoNoEntra},
-        Rechazo{"parado_desde_la_fila_9", {}, {5, 9, 0, false}, textos::BarcoNoEntra},
-        Rechazo{"de_2_en_99", {}, {2, 9, 9, true}, textos::BarcoNoEntra},
-        Rechazo{"toca_en_diagonal", {{1, 4, 4, true}}, {2, 5, 5, true}, textos::BarcoMalUbicado},
-        Rechazo{"se_sale_y_toca", {{1, 0, 8, true}}, {3, 0, 8, true}, textos::BarcoNoEntra},
-        Rechazo{"pegado_abajo", {{4, 2, 2, true}}, {3, 3, 2, true}, textos::BarcoMalUbicado}),
+        Rechazo{"acostado_se_sale", {}, {5, 0, 6, true}, esperado::BarcoNoEntra},
+        Rechazo{"parado_se_sale", {}, {5, 6, 0, false}, esperado::BarcoNoEntra},
+        Rechazo{"parado_desde_la_fila_9", {}, {5, 9, 0, false}, esperado::BarcoNoEntra},
+        Rechazo{"de_2_en_99", {}, {2, 9, 9, true}, esperado::BarcoNoEntra},
+        Rechazo{"toca_en_diagonal", {{1, 4, 4, true}}, {2, 5, 5, true}, esperado::BarcoMalUbicado},
+        Rechazo{"se_sale_y_toca", {{1, 0, 8, true}}, {3, 0, 8, true}, esperado::BarcoNoEntra},
+        Rechazo{"pegado_abajo", {{4, 2, 2, true}}, {3, 3, 2, true}, esperado::BarcoMalUbicado}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct Sucesion {
@@ -105,7 +105,7 @@ TEST(ColocacionJugador, ElQuintoBarcoDaElTurnoYLosClicsSiguientesNoHacenNada) {
     mesa.PonerFlota(prueba::FlotaJugadorInterior);
     EXPECT_EQ(mesa.estado().BarcosPuestos, 5);
     EXPECT_EQ(mesa.estado().TurnoJugador, TurnoDelJugador);
-    EXPECT_EQ(mesa.vista().lblEstado, textos::TuTurno);
+    EXPECT_EQ(mesa.vista().lblEstado, esperado::TuTurno);
     EXPECT_EQ(mesa.vista().OpcionHabilitada, (std::array<bool, 5>{}));
     EXPECT_EQ(mesa.vista().OpcionElegida, 0);
 

@@ -1,21 +1,16 @@
 #include "Mesa.h"
-#include "game/Textos.h"
-
-#include <gtest/gtest.h>
+#include "TextosEsperados.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zefrona {
 namespace {
 
 using prueba::Mesa;
-
-const Aviso LeDiste{std::string(textos::LeDiste), std::string(textos::TituloLeDiste),
-                    Icono::Ninguno};
-const Aviso LoHundiste{std::string(textos::LoHundiste), std::string(textos::TituloTeHabla),
-                       Icono::Ninguno};
-const Aviso HasGanado{std::string(textos::HePerdido), std::string(textos::TituloHasGanado),
-                      Icono::Informacion};
+using prueba::esperado::HasGanado;
+using prueba::esperado::LeDiste;
+using prueba::esperado::LoHundiste;
 
 class DisparoJugador : public testing::Test {
 protected:
@@ -30,10 +25,11 @@ protected:
     Mesa mesa;
 };
 
+// Fuera de la diagonal, para que la fila y la columna no puedan trocarse sin que se note.
 TEST_F(DisparoJugador, UnAguaSeMarcaAzulYPasaElTurno) {
-    mesa.partida.ClickCeldaMaquina(55);
-    EXPECT_EQ(mesa.vista().Label1[55], (VistaCelda{".", Fondo::Azul}));
-    EXPECT_EQ(mesa.vista().lblMensajes, "Tu tiro fue: 5,5");
+    mesa.partida.ClickCeldaMaquina(37);
+    EXPECT_EQ(mesa.vista().Label1[37], (VistaCelda{".", Fondo::Azul}));
+    EXPECT_EQ(mesa.vista().lblMensajes, "Tu tiro fue: 3,7");
     EXPECT_TRUE(mesa.cajas.avisos.empty());
     EXPECT_EQ(mesa.estado().TurnoJugador, 0);
     EXPECT_TRUE(mesa.vista().Timer2Activo);
@@ -43,15 +39,15 @@ TEST_F(DisparoJugador, LaCajaDelAciertoVaAntesDeLaMarcaYDespuesDelMensaje) {
     VistaCelda celdaConLaCaja;
     std::string mensajeConLaCaja;
     mesa.cajas.alMostrar = [&](const Aviso&) {
-        celdaConLaCaja = mesa.vista().Label1[22];
+        celdaConLaCaja = mesa.vista().Label1[23];
         mensajeConLaCaja = mesa.vista().lblMensajes;
     };
-    mesa.partida.ClickCeldaMaquina(22);
+    mesa.partida.ClickCeldaMaquina(23);
     EXPECT_EQ(mesa.cajas.avisos, std::vector<Aviso>{LeDiste});
     EXPECT_EQ(celdaConLaCaja, VistaCelda{}) << "la celda se pone roja al cerrar la caja";
-    EXPECT_EQ(mensajeConLaCaja, "Tu tiro fue: 2,2");
-    EXPECT_EQ(mesa.vista().Label1[22], (VistaCelda{"X", Fondo::Rojo}));
-    EXPECT_EQ(mesa.estado().TableroMaquina(2, 2), "") << "lo tocado queda vacío";
+    EXPECT_EQ(mensajeConLaCaja, "Tu tiro fue: 2,3");
+    EXPECT_EQ(mesa.vista().Label1[23], (VistaCelda{"X", Fondo::Rojo}));
+    EXPECT_EQ(mesa.estado().TableroMaquina(2, 3), "") << "lo tocado queda vacío";
     EXPECT_EQ(mesa.estado().AciertosJugador, 1);
     EXPECT_EQ(mesa.estado().TocadosMaquina3, 1);
 }
@@ -165,7 +161,7 @@ TEST(DisparoJugadorInterrumpido, UnaPartidaNuevaDentroDeLaCajaNoRecibeElTiro) {
     Mesa mesa;
     mesa.EmpezarCombate();
     mesa.cajas.alMostrar = [&](const Aviso& aviso) {
-        if (aviso.Texto == textos::LeDiste) {
+        if (aviso == LeDiste) {
             mesa.partida.NuevaPartida();
         }
     };

@@ -85,7 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Celdas propias libres pero el anillo pisa un barco.
         Caso{"anillo_bloquea_acostado", DosBarcos, J, 2, 4, 5, true, Toca},
         Caso{"anillo_bloquea_parado", DosBarcos, J, 3, 6, 5, false, Toca},
-        Caso{"parado_una_columna_libre", DosBarcos, M, 3, 4, 6, false, Si}),
+        Caso{"parado_una_columna_libre", DosBarcos, M, 3, 4, 6, false, Si},
+        // La celda que sigue a la punta de un barco, y sus dos diagonales, también son anillo.
+        Caso{"parado_con_la_punta_encima_de_otro", DosBarcos, J, 2, 0, 2, false, Toca},
+        Caso{"parado_con_la_punta_en_diagonal", DosBarcos, M, 2, 0, 3, false, Toca},
+        Caso{"parado_de_1_con_la_punta_en_diagonal", DosBarcos, M, 1, 4, 5, false, Toca},
+        Caso{"parado_una_fila_de_por_medio", DosBarcos, J, 1, 0, 2, false, Si},
+        Caso{"acostado_con_la_punta_pegada", DosBarcos, J, 2, 5, 0, true, Toca},
+        Caso{"acostado_con_la_punta_en_diagonal", DosBarcos, M, 1, 1, 1, true, Toca}),
     [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
 
 // Un barco aceptado se escribe en sus celdas y en ninguna otra, con el texto de su flota.

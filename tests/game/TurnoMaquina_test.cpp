@@ -1,20 +1,17 @@
 #include "Mesa.h"
-#include "game/Textos.h"
-
-#include <gtest/gtest.h>
+#include "TextosEsperados.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zefrona {
 namespace {
 
 using prueba::Mesa;
-
-const Aviso TeDi{std::string(textos::TeDi), std::string(textos::TituloTeDi), Icono::Exclamacion};
-const Aviso TeLoHundi{std::string(textos::TeLoHundi), std::string(textos::TituloTeHabla),
-                      Icono::Ninguno};
-const Aviso TeGane{std::string(textos::TeGane), std::string(textos::TituloTeGane),
-                   Icono::Informacion};
+using prueba::esperado::TeDi;
+using prueba::esperado::TeGane;
+using prueba::esperado::TeLoHundi;
+namespace esperado = prueba::esperado;
 
 // La flota interior del jugador: 5 en (1,1)..(1,5), 4 en (3,1)..(3,4), 3 en (5,1)..(5,3),
 // 2 en (7,1)..(7,2) y 1 en (7,5). El jugador tira siempre al agua en (9, 8).
@@ -37,8 +34,8 @@ TEST_F(TurnoMaquina, CuatroTicsAnuncianTiranEsperanYDevuelvenElTurno) {
     mesa.partida.ClickCeldaMaquina(98);
 
     mesa.partida.TickTimer2();
-    EXPECT_EQ(mesa.vista().lblEstado, textos::MiTurno);
-    EXPECT_EQ(mesa.vista().lblMensajes, "Mi tiro es: ");
+    EXPECT_EQ(mesa.vista().lblEstado, esperado::MiTurno);
+    EXPECT_EQ(mesa.vista().lblMensajes, esperado::MiTiroEs);
     EXPECT_EQ(mesa.estado().TirosMaquina, 1);
     EXPECT_EQ(mesa.estado().PasoMaquina, 1);
 
@@ -55,7 +52,7 @@ TEST_F(TurnoMaquina, CuatroTicsAnuncianTiranEsperanYDevuelvenElTurno) {
     mesa.partida.TickTimer2();
     EXPECT_FALSE(mesa.vista().Timer2Activo);
     EXPECT_EQ(mesa.estado().TurnoJugador, TurnoDelJugador);
-    EXPECT_EQ(mesa.vista().lblEstado, textos::TuTurno);
+    EXPECT_EQ(mesa.vista().lblEstado, esperado::TuTurno);
     EXPECT_EQ(mesa.vista().lblMensajes, "");
     EXPECT_EQ(mesa.estado().PasoMaquina, 0);
     EXPECT_TRUE(mesa.cajas.avisos.empty());
@@ -175,7 +172,7 @@ TEST_F(TurnoMaquina, ElQuinceavoAciertoGanaYNoHayMasTics) {
     EXPECT_FALSE(mesa.vista().Timer2Activo);
     EXPECT_TRUE(mesa.estado().JuegoTerminado);
     EXPECT_EQ(mesa.estado().PasoMaquina, 2);
-    EXPECT_EQ(mesa.vista().lblEstado, textos::MiTurno);
+    EXPECT_EQ(mesa.vista().lblEstado, esperado::MiTurno);
     const EstadoJuego estado = mesa.estado();
     mesa.partida.ClickCeldaMaquina(55);
     EXPECT_EQ(mesa.estado(), estado) << "el jugador ya no puede tirar";

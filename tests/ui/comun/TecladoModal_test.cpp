@@ -1,9 +1,10 @@
 // Una caja modal recupera el teclado cuando el escritorio se lo da a la ventana que ella bloquea,
-// y dos cajas abiertas una sobre otra no se lo disputan.
+// no se lo quita a otro programa, y dos cajas abiertas una sobre otra no se lo disputan.
 #include "ui/comun/TecladoModal.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QTest>
 #include <memory>
 
@@ -54,6 +55,31 @@ private slots:
         // Como un pedido de activación de la ventana que llega tarde al compositor.
         ventana.activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), caja->windowHandle());
+    }
+
+    // Cuando el escritorio da el teclado a otro programa, Qt avisa que ninguna ventana del
+    // juego lo tiene; la caja no se lo quita. Sin ventanas de verdad no hay otro programa: la
+    // ventana de atrás toma el teclado sin que nadie se entere, como haría el otro programa, y
+    // el aviso se da a mano. Si la caja lo pidiera, el teclado volvería a ella.
+    void ConElTecladoEnOtroProgramaLaCajaNoLoPide() {
+        QWidget ventana;
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        const auto caja = CajaModal(&ventana, QStringLiteral("Te dí"));
+        caja->show();
+        // Que no quede ningún pedido de teclado de la caja por atender.
+        QTRY_COMPARE(QGuiApplication::focusWindow(), caja->windowHandle());
+        QVERIFY(FocoQuieto());
+        QCOMPARE(QGuiApplication::focusWindow(), caja->windowHandle());
+        {
+            const QSignalBlocker mudo(qGuiApp);
+            ventana.activateWindow();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), ventana.windowHandle());
+        }
+
+        emit qGuiApp->focusWindowChanged(nullptr);
+        QVERIFY(FocoQuieto());
+        QCOMPARE(QGuiApplication::focusWindow(), ventana.windowHandle());
     }
 
     void DosCajasUnaSobreOtraNoSeLoDisputan() {
