@@ -61,10 +61,10 @@ conectado() {
 esperar 100 conectado || { cat "$carpeta/sway.log"; exit 1; }
 
 # Un solo teclado, enchufado antes de que arranque el programa y hasta el final, como uno de
-# verdad. Con un wtype por tecla, cada tecla llega por un teclado nuevo: sway le manda al
-# programa un mapa de teclas nuevo cada vez, y desde sway 1.10 primero uno vacío (el del teclado
-# recién creado, que todavía no mandó el suyo), del que Qt se queja en stderr. El teclado lee
-# las teclas por 3 y responde por 4.
+# verdad: el programa recibe un solo mapa de teclas en toda la prueba. Con un wtype por tecla,
+# cada tecla llegaba por un teclado nuevo, con un mapa nuevo, y desde sway 1.10 primero uno vacío
+# (ver teclado/teclado_virtual.cpp), del que Qt se queja en stderr. El teclado lee las teclas
+# por 3 y responde por 4.
 coproc teclado { exec "$teclado_virtual" 2>"$carpeta/teclado.log"; }
 pids+=("$teclado_PID")
 exec 3>&"${teclado[1]}" 4<&"${teclado[0]}"

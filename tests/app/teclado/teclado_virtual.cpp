@@ -4,9 +4,10 @@
 // Después lee un nombre de tecla por línea ("F1", "Return"), la pulsa y la suelta, y repite el
 // nombre cuando el compositor ya recibió las dos. Al acabarse la entrada, desenchufa el teclado.
 //
-// Con un teclado nuevo por tecla (lo que hace wtype), el programa recibe cada vez un mapa nuevo,
-// y sway 1.10 le anuncia primero uno vacío (el del teclado recién creado, que todavía no mandó el
-// suyo), del que Qt se queja en stderr.
+// Con un teclado nuevo por tecla (lo que hace wtype), el programa recibe mapas nuevos a cada
+// tecla. Y en sway 1.10, como el teclado de la tecla anterior ya se fue, el recién creado pasa a
+// ser el del puesto antes de mandar su mapa: el programa recibe primero un mapa vacío, del que
+// Qt se queja en stderr ("unknown keymap format: 0").
 #include "MapaDeTeclas.h"
 #include "ProtocoloTeclado.h"
 
@@ -25,21 +26,42 @@ namespace {
 
 using namespace zefrona::prueba;
 
-// Lo que el compositor ofrece y hace falta: el primer puesto y el gestor de teclados virtuales.
-struct Ofrecido {
+// Lo que se le pide al compositor: el primer puesto, el gestor de teclados virtuales y el
+// teclado. Al salir se suelta todo, también cuando algo falla.
+struct Conexion {
+    wl_registry* registro = nullptr;
     wl_seat* asiento = nullptr;
     wl_proxy* gestor = nullptr;
+    wl_proxy* teclado = nullptr;
+
+    Conexion() = default;
+    Conexion(const Conexion&) = delete;
+    Conexion& operator=(const Conexion&) = delete;
+    ~Conexion() {
+        if (teclado) {
+            wl_proxy_marshal_flags(teclado, PedidoDestruir, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+        }
+        if (gestor) {
+            wl_proxy_destroy(gestor);
+        }
+        if (asiento) {
+            wl_seat_destroy(asiento);
+        }
+        if (registro) {
+            wl_registry_destroy(registro);
+        }
+    }
 };
 
 void Anunciado(void* datos, wl_registry* registro, std::uint32_t nombre, const char* interfaz,
                std::uint32_t) {
-    auto& ofrecido = *static_cast<Ofrecido*>(datos);
+    auto& conexion = *static_cast<Conexion*>(datos);
     const std::string_view cual(interfaz);
-    if (cual == wl_seat_interface.name && !ofrecido.asiento) {
-        ofrecido.asiento =
+    if (cual == wl_seat_interface.name && !conexion.asiento) {
+        conexion.asiento =
             static_cast<wl_seat*>(wl_registry_bind(registro, nombre, &wl_seat_interface, 1));
-    } else if (cual == InterfazGestorDeTeclados.name && !ofrecido.gestor) {
-        ofrecido.gestor = static_cast<wl_proxy*>(
+    } else if (cual == InterfazGestorDeTeclados.name && !conexion.gestor) {
+        conexion.gestor = static_cast<wl_proxy*>(
             wl_registry_bind(registro, nombre, &InterfazGestorDeTeclados, 1));
     }
 }
@@ -91,19 +113,19 @@ void Mandar(wl_proxy* teclado, std::uint32_t codigo, wl_keyboard_key_state estad
 }
 
 int Teclear(wl_display* pantalla, const MapaDeTeclas& mapa) {
-    wl_registry* registro = wl_display_get_registry(pantalla);
-    Ofrecido ofrecido;
-    wl_registry_add_listener(registro, &oyenteDelRegistro, &ofrecido);
+    Conexion conexion;
+    conexion.registro = wl_display_get_registry(pantalla);
+    wl_registry_add_listener(conexion.registro, &oyenteDelRegistro, &conexion);
     if (!Atendido(pantalla)) {
         return Fallar("el compositor cortó la conexión");
     }
-    if (!ofrecido.asiento || !ofrecido.gestor) {
+    if (!conexion.asiento || !conexion.gestor) {
         return Fallar("el compositor no ofrece un puesto con teclados virtuales");
     }
-    auto* teclado =
-        wl_proxy_marshal_flags(ofrecido.gestor, PedidoCrearTeclado, &InterfazTecladoVirtual, 1, 0,
-                               ofrecido.asiento, nullptr);
-    if (!PasarMapa(teclado, mapa.Texto()) || !Atendido(pantalla)) {
+    conexion.teclado =
+        wl_proxy_marshal_flags(conexion.gestor, PedidoCrearTeclado, &InterfazTecladoVirtual, 1, 0,
+                               conexion.asiento, nullptr);
+    if (!PasarMapa(conexion.teclado, mapa.Texto()) || !Atendido(pantalla)) {
         return Fallar("el compositor no aceptó el mapa de teclas");
     }
     std::cout << "listo" << std::endl;
@@ -114,19 +136,14 @@ int Teclear(wl_display* pantalla, const MapaDeTeclas& mapa) {
         if (!codigo) {
             return Fallar("no hay tecla \"" + nombre + "\"");
         }
-        Mandar(teclado, *codigo, WL_KEYBOARD_KEY_STATE_PRESSED);
-        Mandar(teclado, *codigo, WL_KEYBOARD_KEY_STATE_RELEASED);
+        Mandar(conexion.teclado, *codigo, WL_KEYBOARD_KEY_STATE_PRESSED);
+        Mandar(conexion.teclado, *codigo, WL_KEYBOARD_KEY_STATE_RELEASED);
         if (!Atendido(pantalla)) {
             return Fallar("el compositor cortó la conexión");
         }
         std::cout << nombre << std::endl;
     }
-
-    wl_proxy_marshal_flags(teclado, PedidoDestruir, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
-    wl_proxy_destroy(ofrecido.gestor);
-    wl_seat_destroy(ofrecido.asiento);
-    wl_registry_destroy(registro);
-    return Atendido(pantalla) ? 0 : Fallar("el compositor cortó la conexión");
+    return 0;
 }
 
 } // namespace
@@ -139,6 +156,8 @@ int main() {
             return Fallar("no hay compositor en WAYLAND_DISPLAY");
         }
         const int estado = Teclear(pantalla, mapa);
+        // El teclado se desenchufa antes de cortar.
+        wl_display_flush(pantalla);
         wl_display_disconnect(pantalla);
         return estado;
     } catch (const std::exception& error) {
