@@ -3,7 +3,8 @@
 # presentación, después la ventana "Zefrona 1.6"; F1 abre las seis páginas de ayuda y Enter pasa
 # de una a la siguiente, solo con el teclado. Cada caja tiene que quedarse con el teclado: si sway
 # deja el foco en la ventana bloqueada, Enter no llega a la caja y la prueba falla. F4 termina el
-# programa, que no escribe nada en stderr.
+# programa, que no escribe nada en stderr; y mientras corre, ningún teclado se enchufa, se
+# desenchufa ni cambia de mapa.
 #
 # Todo lo que se espera se mira en sway: qué ventanas hay y cuál tiene el foco (swaymsg). Las
 # teclas las pulsa un solo teclado virtual (teclado_virtual, el segundo argumento), enchufado
@@ -78,6 +79,12 @@ un_teclado() {
     swaymsg -t get_inputs | jq -e '[.[] | select(.type == "keyboard")] | length == 1' >/dev/null
 }
 esperar 100 un_teclado
+# Lo que sway ve enchufarse, desenchufarse o cambiar de mapa de aquí en más: con un teclado de
+# verdad, nada. El primer "tick" dice que sway ya cuenta a este oyente.
+swaymsg -t subscribe -m '["input", "tick"]' >"$carpeta/entradas" 3>&- 4<&- &
+pids+=($!)
+suscrito() { jq -e 'select(.first == true)' "$carpeta/entradas" >/dev/null 2>&1; }
+esperar 100 suscrito
 
 QT_QPA_PLATFORM=wayland "$programa" 2>"$carpeta/stderr" 3>&- 4<&- &
 juego=$!
@@ -121,3 +128,11 @@ esperar 100 solo_con_foco 'Zefrona 1.6'
 
 la_ayuda_entera
 la_salida_con_F4
+
+cambios="$(jq -r 'select(.change?) | "\(.change) \(.input.identifier)"' "$carpeta/entradas")"
+if [ -n "$cambios" ]; then
+    echo "los teclados de sway cambiaron durante la prueba:"
+    echo "$cambios"
+    exit 1
+fi
+echo "un solo teclado, con un solo mapa de teclas, en toda la prueba"
