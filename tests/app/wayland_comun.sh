@@ -3,8 +3,8 @@
 # (una tecla, por su nombre) y juego (el proceso del programa), y lee tests/apoyo/procesos.sh.
 
 # Como en un escritorio, todo corre con un idioma en UTF-8: con "C" a secas, Qt 6.8 avisa en
-# stderr que se pasa solo a C.UTF-8. C.UTF-8 está en cualquier Debian sin generar nada, y
-# ninguna LC_* del entorno manda sobre LANG.
+# stderr que se pasa solo a C.UTF-8. C.UTF-8 está en cualquier Debian sin generar nada, y ni
+# las LC_* ni LANGUAGE del entorno mandan sobre LANG.
 for variable in $(compgen -e LC_); do
     unset "$variable"
 done
