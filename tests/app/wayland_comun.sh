@@ -2,6 +2,15 @@
 # ventanas (las del programa que siguen abiertas, "true Título" la que tiene el teclado), pulsar
 # (una tecla, por su nombre) y juego (el proceso del programa), y lee tests/apoyo/procesos.sh.
 
+# Como en un escritorio, todo corre con un idioma en UTF-8: con "C" a secas, Qt 6.8 avisa en
+# stderr que se pasa solo a C.UTF-8. C.UTF-8 está en cualquier Debian sin generar nada, y ni
+# las LC_* ni LANGUAGE del entorno mandan sobre LANG.
+for variable in $(compgen -e LC_); do
+    unset "$variable"
+done
+unset LANGUAGE
+export LANG=C.UTF-8
+
 # Compilado con los sanitizers, AddressSanitizer y UndefinedBehaviorSanitizer siguen mirando
 # cada acceso, pero aquí no se buscan fugas: al salir, el rastreador de LeakSanitizer cae a veces
 # (señal 11) en el proceso con el complemento Wayland de Qt 6.4, que además no libera sus objetos

@@ -3,26 +3,31 @@
 # presentación, después la ventana "Zefrona 1.6"; F1 abre las seis páginas de ayuda y Enter pasa
 # de una a la siguiente, solo con el teclado. Cada caja tiene que quedarse con el teclado: si sway
 # deja el foco en la ventana bloqueada, Enter no llega a la caja y la prueba falla. F4 termina el
-# programa, que no escribe nada en stderr.
+# programa, que no escribe nada en stderr; y mientras corre, ningún teclado se enchufa, se
+# desenchufa ni cambia de mapa.
 #
-# Todo lo que se espera se mira en sway: qué ventanas hay y cuál tiene el foco (swaymsg). sway no
-# corre como root: siendo root, la prueba se corre otra vez como "nobody", con una copia del
-# programa y de la prueba que ese usuario pueda leer esté donde esté la compilación.
+# Todo lo que se espera se mira en sway: qué ventanas hay y cuál tiene el foco (swaymsg). Las
+# teclas las pulsa un solo teclado virtual (teclado_virtual, el segundo argumento), enchufado
+# antes de que arranque el programa y hasta el final, como uno de verdad. sway no corre como
+# root: siendo root, la prueba se corre otra vez como "nobody", con una copia del programa, del
+# teclado y de la prueba que ese usuario pueda leer esté donde esté la compilación.
 set -euo pipefail
 programa="$1"
+teclado_virtual="$2"
 
 if [ "$(id -u)" -eq 0 ]; then
     copia="$(mktemp -d)"
     chmod 755 "$copia"
     mkdir "$copia/app" "$copia/apoyo"
     cp "$programa" "$copia/zefrona"
+    cp "$teclado_virtual" "$copia/teclado_virtual"
     cp "$0" "$copia/app/prueba.sh"
     cp "$(dirname "$0")/wayland_comun.sh" "$copia/app/"
     cp "$(dirname "$0")/../apoyo/procesos.sh" "$copia/apoyo/"
     chmod -R a+rX "$copia"
     estado=0
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        bash "$copia/app/prueba.sh" "$copia/zefrona" || estado=$?
+        bash "$copia/app/prueba.sh" "$copia/zefrona" "$copia/teclado_virtual" || estado=$?
     rm -rf "$copia"
     exit "$estado"
 fi
@@ -56,14 +61,32 @@ conectado() {
 }
 esperar 100 conectado || { cat "$carpeta/sway.log"; exit 1; }
 
-# Un teclado virtual que dura toda la prueba: sin él, el puesto se queda sin teclado entre dos
-# wtype, y la pulsación de cada uno llega antes de que el programa vuelva a tener teclado.
-wtype -s 3600000 &
+# Un solo teclado, enchufado antes de que arranque el programa y hasta el final, como uno de
+# verdad: el programa recibe un solo mapa de teclas en toda la prueba. Con un wtype por tecla,
+# cada tecla llegaba por un teclado nuevo, con un mapa nuevo, y desde sway 1.10 primero uno vacío
+# (ver teclado/teclado_virtual.cpp), del que Qt se queja en stderr. El teclado lee las teclas
+# por 3 y responde por 4.
+coproc teclado { exec "$teclado_virtual" 2>"$carpeta/teclado.log"; }
+pids+=("$teclado_PID")
+exec 3>&"${teclado[1]}" 4<&"${teclado[0]}"
+sin_teclado() {
+    echo "$1:"
+    cat "$carpeta/teclado.log"
+    exit 1
+}
+read -r -t 10 -u 4 listo && [ "$listo" = listo ] || sin_teclado "el teclado no se enchufó"
+un_teclado() {
+    swaymsg -t get_inputs | jq -e '[.[] | select(.type == "keyboard")] | length == 1' >/dev/null
+}
+esperar 100 un_teclado
+# Lo que sway ve enchufarse, desenchufarse o cambiar de mapa de aquí en más: con un teclado de
+# verdad, nada. El primer "tick" dice que sway ya cuenta a este oyente.
+swaymsg -t subscribe -m '["input", "tick"]' >"$carpeta/entradas" 3>&- 4<&- &
 pids+=($!)
-hay_teclado() { swaymsg -t get_inputs | jq -e 'any(.[]; .type == "keyboard")' >/dev/null; }
-esperar 100 hay_teclado
+suscrito() { jq -e 'select(.first == true)' "$carpeta/entradas" >/dev/null 2>&1; }
+esperar 100 suscrito
 
-QT_QPA_PLATFORM=wayland "$programa" 2>"$carpeta/stderr" &
+QT_QPA_PLATFORM=wayland "$programa" 2>"$carpeta/stderr" 3>&- 4<&- &
 juego=$!
 pids+=("$juego")
 vigilado=$juego
@@ -74,7 +97,12 @@ ventanas() {
         jq -r '.. | objects | select(.app_id? == "example.zefrona.Zefrona")
                | "\(.focused) \(.name)"'
 }
-pulsar() { wtype -k "$1"; }
+# Una tecla, pulsada y soltada: el teclado repite su nombre cuando sway ya recibió las dos.
+pulsar() {
+    local eco=""
+    echo "$1" >&3
+    read -r -t 10 -u 4 eco && [ "$eco" = "$1" ] || sin_teclado "el teclado no pulsó $1"
+}
 
 el_arranque
 
@@ -90,13 +118,21 @@ medida="$(tamano 'Zefrona 1.6')"
 
 # El cuadro "Acerca del autor" no es modal: abre con F12 donde sway quiera, con su tamaño, y
 # Escape lo cierra.
-wtype -k F12
+pulsar F12
 esperar 100 con_foco 'Acerca del autor'
 medida="$(tamano 'Acerca del autor')"
 [ "$medida" = 382x237 ] || { echo "\"Acerca del autor\" mide $medida, no 382x237"; exit 1; }
 echo "\"Acerca del autor\" con el foco, de 382x237"
-wtype -k Escape
+pulsar Escape
 esperar 100 solo_con_foco 'Zefrona 1.6'
 
 la_ayuda_entera
 la_salida_con_F4
+
+cambios="$(jq -r 'select(.change?) | "\(.change) \(.input.identifier)"' "$carpeta/entradas")"
+if [ -n "$cambios" ]; then
+    echo "los teclados de sway cambiaron durante la prueba:"
+    echo "$cambios"
+    exit 1
+fi
+echo "un solo teclado, con un solo mapa de teclas, en toda la prueba"
