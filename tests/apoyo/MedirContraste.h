@@ -1,8 +1,9 @@
 #pragma once
 
-// Medir en la foto de una ventana cuánto se lee cada texto bajo un tema, y juzgarlo: donde el
-// juego fija los dos colores de un texto, se ven igual que con el tema claro; donde fija uno,
-// el tema no puede dejarlo peor que el claro; donde el tema da los dos, son los del tema.
+// Medir en la foto de una ventana cuánto se lee cada texto (o cuánto se distingue la cajita de
+// una casilla) bajo un tema, y juzgarlo: donde el juego fija los dos colores de un texto, se ven
+// igual que con el tema claro; donde fija uno, el tema no puede dejarlo peor que el claro; donde
+// el tema da los dos, son los del tema.
 #include "ui/comun/Contraste.h"
 
 #include <QColor>

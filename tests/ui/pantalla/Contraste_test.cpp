@@ -1,7 +1,9 @@
 // Los textos de la ventana bajo un tema oscuro, medidos en su foto. Donde el juego fija uno de
 // los dos colores de un texto (el del texto o el de su fondo), el tema no puede dejarlo peor que
 // el tema claro; donde el juego fija los dos, se ven igual; donde el tema da los dos, son los del
-// tema. La ventana abierta sigue al tema cuando éste cambia.
+// tema. Igual las cajitas de las casillas y los círculos de las opciones, que el tema dibuja
+// sobre el azul del juego: ni su relleno contra el azul ni su marca contra el relleno se ven peor
+// que con el tema claro. La ventana abierta sigue al tema cuando éste cambia.
 #include "Batalla.h"
 #include "MedirContraste.h"
 
@@ -37,14 +39,14 @@ QRect Rotulo(const Form1& ventana, const QWidget& control, QStyle::SubElement co
                        control.style()->subElementRect(contenido, &opcion, &control));
 }
 
-// La cajita de una casilla o el círculo de una opción; por dentro, lejos de su borde, para ver
-// su tilde o su punto sobre el relleno.
+// La cajita de una casilla o el círculo de una opción, donde lo dibuja el estilo.
 QRect Indicador(const Form1& ventana, const QWidget& control) {
     const bool casilla = qobject_cast<const QCheckBox*>(&control) != nullptr;
     return Rotulo(ventana, control,
                   casilla ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator);
 }
 
+// Lo de adentro de un indicador, lejos de su borde: su tilde o su punto sobre el relleno.
 QRect PorDentro(const Form1& ventana, const QWidget& control) {
     return Indicador(ventana, control).adjusted(2, 2, -2, -2);
 }
