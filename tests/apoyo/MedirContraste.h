@@ -1,8 +1,9 @@
 #pragma once
 
-// Medir en la foto de una ventana cuánto se lee cada texto bajo un tema, y juzgarlo: donde el
-// juego fija los dos colores de un texto, se ven igual que con el tema claro; donde fija uno,
-// el tema no puede dejarlo peor que el claro; donde el tema da los dos, son los del tema.
+// Medir en la foto de una ventana cuánto se lee cada texto (o cuánto se distingue la cajita de
+// una casilla) bajo un tema, y juzgarlo: donde el juego fija los dos colores de un texto, se ven
+// igual que con el tema claro; donde fija uno, el tema no puede dejarlo peor que el claro; donde
+// el tema da los dos, son los del tema.
 #include "ui/comun/Contraste.h"
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -48,6 +50,31 @@ inline constexpr Tema AdwaitaOscuro {"Adwaita oscuro", 0x353535, 0xeeeeec, 0x2d2
 inline constexpr Tema AdwaitaClaro  {"Adwaita claro",  0xf6f5f4, 0x2e3436, 0xffffff, 0xf6f5f4, 0x2e3436, 0x3584e4, 0xffffff, 0x929595};
 // clang-format on
 
+// Cuántas veces sale cada color en una zona de la foto, y cuál sale más.
+inline QHash<QRgb, int> Contar(const QImage& foto, const QRegion& zona) {
+    QHash<QRgb, int> cuenta;
+    for (const QRect& parte : zona) {
+        for (int y = parte.top(); y <= parte.bottom(); ++y) {
+            for (int x = parte.left(); x <= parte.right(); ++x) {
+                ++cuenta[foto.pixel(x, y)];
+            }
+        }
+    }
+    return cuenta;
+}
+
+inline QRgb ElMasVisto(const QHash<QRgb, int>& cuenta) {
+    QRgb masVisto = 0;
+    int veces = 0;
+    for (auto color = cuenta.cbegin(); color != cuenta.cend(); ++color) {
+        if (color.value() > veces) {
+            veces = color.value();
+            masVisto = color.key();
+        }
+    }
+    return masVisto;
+}
+
 // Lo que dice la foto de un texto: el color más frecuente de su zona es el fondo; el que más se
 // aparta de él, la tinta.
 struct Medida {
@@ -57,20 +84,9 @@ struct Medida {
 };
 
 inline Medida Medir(const QImage& foto, const QRect& zona) {
-    QHash<QRgb, int> cuenta;
-    for (int y = zona.top(); y <= zona.bottom(); ++y) {
-        for (int x = zona.left(); x <= zona.right(); ++x) {
-            ++cuenta[foto.pixel(x, y)];
-        }
-    }
+    const QHash<QRgb, int> cuenta = Contar(foto, zona);
     Medida medida;
-    int masVisto = 0;
-    for (auto color = cuenta.cbegin(); color != cuenta.cend(); ++color) {
-        if (color.value() > masVisto) {
-            masVisto = color.value();
-            medida.fondo = color.key();
-        }
-    }
+    medida.fondo = ElMasVisto(cuenta);
     medida.tinta = medida.fondo;
     for (auto color = cuenta.cbegin(); color != cuenta.cend(); ++color) {
         const double contraste = ui::Contraste(QColor(color.key()), QColor(medida.fondo));
@@ -82,15 +98,29 @@ inline Medida Medir(const QImage& foto, const QRect& zona) {
     return medida;
 }
 
+// Lo que dice la foto del relleno de la cajita de una casilla o del círculo de una opción, cuya
+// caja es zona: el fondo es el color más visto en un anillo por fuera, apartado del borde que
+// dibuja el estilo; la tinta, el más visto por dentro, lejos del borde. Así se ve si la cajita
+// se distingue del azul, con tilde o sin ella.
+inline Medida MedirRelleno(const QImage& foto, const QRect& zona) {
+    const QRegion anillo = QRegion(zona.adjusted(-4, -4, 4, 4)) - zona.adjusted(-2, -2, 2, 2);
+    Medida medida;
+    medida.fondo = ElMasVisto(Contar(foto, anillo & foto.rect()));
+    medida.tinta = ElMasVisto(Contar(foto, zona.adjusted(3, 3, -3, -3)));
+    medida.contraste = ui::Contraste(QColor(medida.fondo), QColor(medida.tinta));
+    return medida;
+}
+
 // La peor de las zonas de un texto que aparece en varios lugares; sin zonas, nada a la vista.
-inline Medida LaPeor(const QImage& foto, const std::vector<QRect>& zonas) {
+inline Medida LaPeor(const QImage& foto, const std::vector<QRect>& zonas,
+                     Medida (*medir)(const QImage&, const QRect&) = Medir) {
     if (zonas.empty()) {
         return {};
     }
     Medida peor;
     peor.contraste = 1e9;
     for (const QRect& zona : zonas) {
-        const Medida medida = Medir(foto, zona & foto.rect());
+        const Medida medida = medir(foto, zona & foto.rect());
         if (medida.contraste < peor.contraste) {
             peor = medida;
         }

@@ -4,6 +4,7 @@
 #include "ui/acerca/registro/GetKeyValue.h"
 #include "ui/acerca/registro/RegistroDelSistema.h"
 #include "ui/comun/CajaQt.h"
+#include "ui/comun/Fuentes.h"
 #include "ui/comun/IconoDelJuego.h"
 #include "ui/comun/LadoLegible.h"
 #include "ui/comun/PaginaWeb.h"
@@ -12,13 +13,12 @@
 #include "ui/comun/Twips.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <algorithm>
-#include <initializer_list>
+#include <QStyle>
 
 namespace zefrona::ui {
 
@@ -39,31 +39,49 @@ const std::array<Linea, 2> LineasDelSurco{{
     {90, 5654, 2445, 1, QColor(128, 128, 128)},
 }};
 
-// Un texto negro sobre el fondo del cuadro. El negro es del juego; el fondo es el del tema
-// mientras el negro se lea sobre él al menos como sobre el gris del tema claro, y si no, ese
-// gris: un tema oscuro no deja el título casi invisible. Sin texto no hay nada que leer y el
-// fondo queda el del cuadro.
-void PonerNegra(QLabel& etiqueta) {
-    const QColor negro(Qt::black);
-    const QColor delTema = QApplication::palette(etiqueta.parentWidget()).color(QPalette::Window);
-    const QColor fondo = etiqueta.text().isEmpty()
-                             ? delTema
-                             : LadoLegible(negro, delTema, PaletaClara().color(QPalette::Window));
-    QPalette paleta;
-    paleta.setColor(QPalette::WindowText, negro);
-    paleta.setColor(QPalette::Window, fondo);
-    etiqueta.setPalette(paleta);
+// El cuadro entero lleva una sola paleta. Sus textos negros son del juego: la del tema mientras
+// el negro se lea sobre su fondo al menos como sobre el gris del tema claro; si no, la del tema
+// claro, con botones y todo, y no unos rótulos claros sueltos en un cuadro oscuro.
+void PonerPaleta(QWidget& cuadro) {
+    const QColor delTema = QApplication::palette(&cuadro).color(QPalette::Window);
+    const QColor fondo = LadoLegible(Qt::black, delTema, PaletaClara().color(QPalette::Window));
+    // Una paleta vacía deja al cuadro con la de la aplicación.
+    cuadro.setPalette(fondo == delTema ? QPalette() : PaletaClara());
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, Caja lugar, bool negra) {
-    auto* etiqueta = new QLabel(texto, padre);
+// Un texto que se parte en renglones solo en sus blancos: Qt cortaría la dirección de la página
+// después de "https://". El texto del rótulo queda como es; solo se dibuja con una marca de unión
+// (U+2060, sin ancho ni dibujo) entre cada dos caracteres seguidos que no son blancos.
+class RotuloPartidoEnBlancos final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QString unido;
+        const QString texto = text();
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            unido += texto[i];
+            if (i + 1 < texto.size() && !texto[i].isSpace() && !texto[i + 1].isSpace()) {
+                unido += QChar(0x2060);
+            }
+        }
+        QPainter pintor(this);
+        style()->drawItemText(&pintor, contentsRect(), int(alignment()) | Qt::TextWordWrap,
+                              palette(), isEnabled(), unido, foregroundRole());
+    }
+};
+
+// Un rótulo del cuadro; los negros llevan ese color en cualquier tema.
+QLabel* Etiqueta(QLabel* etiqueta, const char* nombre, Caja lugar, bool negra) {
     etiqueta->setObjectName(nombre);
     etiqueta->setTextFormat(Qt::PlainText);
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     etiqueta->setGeometry(lugar.EnPixeles());
     if (negra) {
-        etiqueta->setAutoFillBackground(true);
-        SeguirAlTema(*etiqueta, [etiqueta](QWidget&) { PonerNegra(*etiqueta); });
+        QPalette paleta;
+        paleta.setColor(QPalette::WindowText, Qt::black);
+        etiqueta->setPalette(paleta);
     }
     return etiqueta;
 }
@@ -73,22 +91,6 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, Caj
     boton->setObjectName(nombre);
     boton->setGeometry(lugar.EnPixeles());
     return boton;
-}
-
-// Todo el cuadro lleva una sola letra, la del sistema. Los botones son angostos: si con ella el
-// texto de alguno no deja un margen a cada lado, se achica la letra del cuadro entero, nunca la
-// de un solo control. Los botones no cambian de tamaño.
-void AjustarLetra(QWidget& cuadro, std::initializer_list<const QPushButton*> botones) {
-    constexpr int Margenes = 8;
-    QFont letra = cuadro.font();
-    const auto cabe = [&letra](const QPushButton* boton) {
-        const QString texto = QString(boton->text()).remove('&');
-        return QFontMetrics(letra).horizontalAdvance(texto) <= boton->width() - Margenes;
-    };
-    while (!std::all_of(botones.begin(), botones.end(), cabe) && letra.pointSizeF() > 6) {
-        letra.setPointSizeF(letra.pointSizeF() - 0.5);
-    }
-    cuadro.setFont(letra);
 }
 
 } // namespace
@@ -120,6 +122,10 @@ frmAbout::frmAbout(QWidget* ventanaPrincipal, Piezas piezas)
     const QRect cliente = Caja{2340, 1935, 5730, 3555}.EnPixeles();
     setFixedSize(cliente.size());
     setGeometry(cliente);
+    // Todos los controles, con la letra de la ventana del juego: la del sistema puede no caber en
+    // los botones.
+    setFont(LetraDeLosControles());
+    SeguirAlTema(*this, PonerPaleta);
 
     CrearControles();
 }
@@ -132,16 +138,18 @@ void frmAbout::CrearControles() {
     picIcon->setPixmap(QPixmap(":/imagenes/icono-32.png"));
     picIcon->setGeometry(PixelesRedondeados(240), PixelesRedondeados(240), 32, 32);
 
-    lblTitle = Etiqueta(this, "lblTitle", "Quorvant Zefrona", {1080, 240, 3885, 480}, true);
+    lblTitle =
+        Etiqueta(new QLabel("Quorvant Zefrona", this), "lblTitle", {1080, 240, 3885, 480}, true);
     // La versión del cuadro es fija: no sigue a la del programa.
-    lblVersion = Etiqueta(this, "lblVersion", QString::fromUtf8("Versión 1.5"),
+    lblVersion = Etiqueta(new QLabel(QString::fromUtf8("Versión 1.5"), this), "lblVersion",
                           {1050, 780, 3885, 225}, false);
     lblDescription = Etiqueta(
-        this, "lblDescription",
-        QString::fromUtf8("Muchas gracias por usar este programa. Para más información, ayuda, "
-                          "trucos y más visite ") +
-            QString::fromUtf8(PaginaDelAutor.data(), qsizetype(PaginaDelAutor.size())),
-        {1050, 1125, 3885, 1170}, true);
+        new RotuloPartidoEnBlancos(
+            QString::fromUtf8("Muchas gracias por usar este programa. Para más información, "
+                              "ayuda, trucos y más visite ") +
+                QString::fromUtf8(PaginaDelAutor.data(), qsizetype(PaginaDelAutor.size())),
+            this),
+        "lblDescription", {1050, 1125, 3885, 1170}, true);
     lblDescription->setWordWrap(true);
 
     for (std::size_t i = 0; i < LineasDelSurco.size(); ++i) {
@@ -158,7 +166,7 @@ void frmAbout::CrearControles() {
         Line1[i] = trazo;
     }
 
-    lblDisclaimer = Etiqueta(this, "lblDisclaimer", QString(), {255, 2625, 3870, 825}, true);
+    lblDisclaimer = Etiqueta(new QLabel(this), "lblDisclaimer", {255, 2625, 3870, 825}, true);
 
     // OK es el botón por defecto (Enter); Escape cierra el cuadro igual que él.
     cmdOK = Boton(this, "cmdOK", "OK", {4245, 2625, 1260, 345});
@@ -167,7 +175,6 @@ void frmAbout::CrearControles() {
 
     cmdSysInfo = Boton(this, "cmdSysInfo", "&System Info...", {4260, 3075, 1245, 345});
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
-    AjustarLetra(*this, {cmdOK, cmdSysInfo});
 
     cmdOK->setFocus();
 }

@@ -63,6 +63,12 @@ void RegistrarSustitutosDePresentacion() {
     }
 }
 
+QFont LetraDeLosControles() {
+    QFont letra(QStringLiteral("Tahoma"));
+    letra.setPointSizeF(8);
+    return letra;
+}
+
 void RegistrarSustitutosDeFuentes() {
     for (const Sustituto& s : Sustitutos) {
         Registrar(s);

@@ -161,22 +161,31 @@ QColor ColorDeTinta(const Tinta& tinta, QPalette::ColorRole papel, const QPalett
     return paleta.color(papel);
 }
 
-// Los colores con que se ve un control: su fondo, su texto y su texto deshabilitado.
+// Los colores con que se ve un control: su fondo, su texto y su texto deshabilitado, y la
+// cajita de una casilla o el círculo de una opción, habilitados y no, con su marca.
 struct ColoresDeControl {
     QColor fondo;
     QColor tinta;
     QColor deshabilitada;
+    ParDeColores indicador;
+    ParDeColores indicadorDeshabilitado;
 };
+
+ParDeColores Indicador(QPalette::ColorGroup grupo, const QPalette& paleta) {
+    return {paleta.color(grupo, QPalette::Base), paleta.color(grupo, QPalette::Text)};
+}
 
 ColoresDeControl ColoresCon(const FichaDeControl& ficha, const QPalette& paleta) {
     return {ColorDeTinta(ficha.fondo, QPalette::Button, paleta),
             ColorDeTinta(ficha.tinta, QPalette::ButtonText, paleta),
-            paleta.color(QPalette::Disabled, QPalette::WindowText)};
+            paleta.color(QPalette::Disabled, QPalette::WindowText),
+            Indicador(QPalette::Active, paleta), Indicador(QPalette::Disabled, paleta)};
 }
 
 // Los colores de la ficha con el tema de ahora. Donde la ficha fija un lado del par, el otro
 // es el del tema solo si se lee al menos tan bien como con el tema claro: el gris del texto
-// deshabilitado de un tema oscuro sobre el azul, o su fondo oscuro bajo el rojo oscuro, no.
+// deshabilitado de un tema oscuro sobre el azul, o su fondo oscuro bajo el rojo oscuro, no. Lo
+// mismo la cajita de una casilla y el círculo de una opción sobre el azul, con su marca.
 ColoresDeControl ColoresLegibles(const FichaDeControl& ficha) {
     const ColoresDeControl tema = ColoresCon(ficha, QApplication::palette());
     const ColoresDeControl claro = ColoresCon(ficha, PaletaClara());
@@ -184,6 +193,9 @@ ColoresDeControl ColoresLegibles(const FichaDeControl& ficha) {
     if (ficha.fondo.origen == Tinta::Origen::Fija) {
         colores.tinta = LadoLegible(tema.fondo, tema.tinta, claro.tinta);
         colores.deshabilitada = LadoLegible(tema.fondo, tema.deshabilitada, claro.deshabilitada);
+        colores.indicador = ParLegible(tema.fondo, tema.indicador, claro.indicador);
+        colores.indicadorDeshabilitado =
+            ParLegible(tema.fondo, tema.indicadorDeshabilitado, claro.indicadorDeshabilitado);
     } else if (ficha.tinta.origen == Tinta::Origen::Fija) {
         colores.fondo = LadoLegible(tema.tinta, tema.fondo, claro.fondo);
     }
@@ -191,13 +203,17 @@ ColoresDeControl ColoresLegibles(const FichaDeControl& ficha) {
 }
 
 // Los rótulos pintan su fondo con Window y su texto con WindowText, igual que las casillas y las
-// opciones.
+// opciones; sus indicadores, el relleno con Base y la marca con Text.
 void PonerColores(const FichaDeControl& ficha, QWidget& control) {
     const ColoresDeControl colores = ColoresLegibles(ficha);
     QPalette paleta;
     paleta.setColor(QPalette::Window, colores.fondo);
     paleta.setColor(QPalette::WindowText, colores.tinta);
+    paleta.setColor(QPalette::Base, colores.indicador.relleno);
+    paleta.setColor(QPalette::Text, colores.indicador.marca);
     paleta.setColor(QPalette::Disabled, QPalette::WindowText, colores.deshabilitada);
+    paleta.setColor(QPalette::Disabled, QPalette::Base, colores.indicadorDeshabilitado.relleno);
+    paleta.setColor(QPalette::Disabled, QPalette::Text, colores.indicadorDeshabilitado.marca);
     control.setPalette(paleta);
 }
 

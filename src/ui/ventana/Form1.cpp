@@ -12,6 +12,7 @@
 #include "ui/ayuda/Ayuda.h"
 #include "ui/comun/BombaQt.h"
 #include "ui/comun/CajaQt.h"
+#include "ui/comun/Fuentes.h"
 #include "ui/comun/IconoDelJuego.h"
 
 #include <QApplication>
@@ -43,9 +44,7 @@ QWidget* CrearAreaCliente(QMainWindow& ventana) {
     paleta.setColor(QPalette::Window, QColor(Azul));
     cliente->setPalette(paleta);
     cliente->setAutoFillBackground(true);
-    QFont letra(QStringLiteral("Tahoma"));
-    letra.setPointSizeF(8);
-    cliente->setFont(letra);
+    cliente->setFont(LetraDeLosControles());
     return cliente;
 }
 

@@ -2,17 +2,24 @@
 // que "System Info..." avisa sin cerrarlo.
 #include "DiscoFalso.h"
 #include "Dobles.h"
+#include "Paso.h"
 #include "RegistroFalso.h"
 #include "ui/acerca/frmAbout.h"
+#include "ui/comun/Contraste.h"
+#include "ui/comun/Fuentes.h"
 #include "ui/comun/PaginaWeb.h"
 #include "ui/comun/Recursos.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+#include <cmath>
+#include <vector>
 
 using zefrona::ui::frmAbout;
 
@@ -41,6 +48,83 @@ struct CuadroDePrueba {
     zefrona::prueba::CajaGrabadora* cajas;
 };
 
+// Si hay tinta en un punto de la foto de un rótulo: se aparta de su fondo.
+bool HayTinta(const QImage& foto, int x, int y, const QColor& fondo) {
+    return zefrona::ui::Contraste(foto.pixelColor(x, y), fondo) > 2.0;
+}
+
+// Si el dibujo de texto suelto, en la letra y la tinta del rótulo, está entero en la foto del
+// rótulo: en algún lugar coincide con ella en casi toda su tinta. Un texto partido en dos
+// renglones no coincide en ninguno.
+bool EstaEnteroEnLaFoto(const QLabel& rotulo, const QImage& foto, const QString& texto) {
+    const QColor fondo = rotulo.palette().color(QPalette::Window);
+    const QFontMetrics medidas = rotulo.fontMetrics();
+    QImage suelto(medidas.horizontalAdvance(texto), medidas.height(), QImage::Format_RGB32);
+    suelto.fill(fondo);
+    {
+        QPainter pintor(&suelto);
+        pintor.setFont(rotulo.font());
+        pintor.setPen(rotulo.palette().color(QPalette::WindowText));
+        pintor.drawText(0, medidas.ascent(), texto);
+    }
+    std::vector<QPoint> tinta;
+    for (int y = 0; y < suelto.height(); ++y) {
+        for (int x = 0; x < suelto.width(); ++x) {
+            if (HayTinta(suelto, x, y, fondo)) {
+                tinta.emplace_back(x, y);
+            }
+        }
+    }
+    const std::size_t faltasPermitidas = tinta.size() / 10;
+    for (int y0 = 0; y0 + suelto.height() <= foto.height(); ++y0) {
+        for (int x0 = 0; x0 + suelto.width() <= foto.width(); ++x0) {
+            std::size_t faltas = 0;
+            for (const QPoint& punto : tinta) {
+                if (!HayTinta(foto, x0 + punto.x(), y0 + punto.y(), fondo) &&
+                    ++faltas > faltasPermitidas) {
+                    break;
+                }
+            }
+            if (faltas <= faltasPermitidas) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// El agradecimiento, con todos sus renglones dentro del rótulo (más alto, el rótulo no muestra
+// nada debajo de su alto de siempre) y la dirección de la página entera en uno de ellos.
+void ElAgradecimientoEntraEnteroConLaDireccionEnUnRenglon(frmAbout& cuadro) {
+    auto* rotulo = cuadro.findChild<QLabel*>("lblDescription");
+    QVERIFY(rotulo);
+    const QString direccion = QString::fromUtf8(zefrona::ui::PaginaDelAutor.data(),
+                                                qsizetype(zefrona::ui::PaginaDelAutor.size()));
+    QVERIFY(rotulo->text().endsWith(" " + direccion));
+    QVERIFY(rotulo->wordWrap());
+    const QSize alto = rotulo->size();
+    rotulo->resize(alto.width(), 4 * alto.height());
+    const QImage largo = rotulo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    rotulo->resize(alto);
+    const QColor fondo = rotulo->palette().color(QPalette::Window);
+    int renglonDeMas = -1;
+    for (int y = alto.height(); y < largo.height() && renglonDeMas < 0; ++y) {
+        for (int x = 0; x < largo.width(); ++x) {
+            if (HayTinta(largo, x, y, fondo)) {
+                renglonDeMas = y;
+            }
+        }
+    }
+    QVERIFY2(renglonDeMas < 0, qPrintable(QString("un renglón no entra: tinta a %1 píxeles, "
+                                                  "el rótulo mide %2")
+                                              .arg(renglonDeMas)
+                                              .arg(alto.height())));
+
+    const QImage foto = rotulo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(foto.devicePixelRatio() == 1.0);
+    QVERIFY2(EstaEnteroEnLaFoto(*rotulo, foto, direccion), "la dirección sale partida");
+}
+
 QList<frmAbout*> CuadrosVisibles() {
     QList<frmAbout*> visibles;
     for (QWidget* ventana : QApplication::topLevelWidgets()) {
@@ -58,7 +142,11 @@ class PruebaFrmAbout : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { zefrona::ui::CargarRecursos(); }
+    // Como el programa: las letras sustitutas están registradas antes de abrir el cuadro.
+    void initTestCase() {
+        zefrona::ui::CargarRecursos();
+        zefrona::ui::RegistrarSustitutosDeFuentes();
+    }
 
     void LaVentanaEsUnDialogoFijoDeLaPrincipal() {
         CuadroDePrueba prueba;
@@ -182,15 +270,49 @@ private slots:
         }
     }
 
-    // Una sola letra en todo el cuadro: "System Info..." no se dibuja más chico que "OK".
-    void TodosLosControlesConLaMismaLetra() {
+    // Todos los controles con una sola letra, la de 8 puntos para la que se midieron, la del
+    // sistema sea la de una Debian recién instalada o una más grande: "System Info..." no achica
+    // el cuadro entero ni queda más chico que "OK", y cada texto entra entero en su control.
+    void TodosLosControlesConLaLetraDeOchoPuntos_data() {
+        QTest::addColumn<QFont>("delSistema");
+        QTest::newRow("Sans Serif 9, la de Debian") << QFont("Sans Serif", 9);
+        QTest::newRow("DejaVu Sans 12") << QFont("DejaVu Sans", 12);
+    }
+
+    void TodosLosControlesConLaLetraDeOchoPuntos() {
+        QFETCH(QFont, delSistema);
+        const QFont antes = QApplication::font();
+        QApplication::setFont(delSistema);
         CuadroDePrueba prueba;
-        const QFont letra = prueba.cuadro->font();
+        QApplication::setFont(antes);
+
         const auto controles = prueba.cuadro->findChildren<QWidget*>();
         QVERIFY(controles.size() >= 9);
         for (const QWidget* control : controles) {
-            QVERIFY2(control->font() == letra, qPrintable(control->objectName()));
+            const QString nombre = control->objectName();
+            QVERIFY2(control->font().family() == "Tahoma" && control->font().pointSizeF() == 8.0,
+                     qPrintable(nombre + ": " + control->font().toString()));
+            // Dibujada en píxeles enteros: 11 a 96 puntos por pulgada, 8,25 puntos.
+            QVERIFY2(std::abs(QFontInfo(control->font()).pointSizeF() - 8.0) < 0.5,
+                     qPrintable(nombre));
+            QVERIFY2(control->font() == prueba.cuadro->font(), qPrintable(nombre));
         }
+        for (const char* nombre : {"lblTitle", "lblVersion"}) {
+            const auto* rotulo = prueba.cuadro->findChild<QLabel*>(nombre);
+            const QFontMetrics medidas = rotulo->fontMetrics();
+            QVERIFY2(medidas.horizontalAdvance(rotulo->text()) <= rotulo->width(), nombre);
+            QVERIFY2(medidas.height() <= rotulo->height(), nombre);
+        }
+        // Lo que el estilo pide para el texto con sus márgenes cabe en el botón.
+        for (const char* nombre : {"cmdOK", "cmdSysInfo"}) {
+            const auto* boton = prueba.cuadro->findChild<QPushButton*>(nombre);
+            QVERIFY2(boton->sizeHint().width() <= boton->width(),
+                     qPrintable(QString("%1 pide %2, mide %3")
+                                    .arg(nombre)
+                                    .arg(boton->sizeHint().width())
+                                    .arg(boton->width())));
+        }
+        ZEFRONA_PASO(ElAgradecimientoEntraEnteroConLaDireccionEnUnRenglon(*prueba.cuadro));
     }
 
     void OkEsElBotonPorDefecto() {

@@ -1,22 +1,28 @@
 // Saca una foto de la ventana en plena batalla, sin pantalla, y anota dónde quedó cada control.
 //
-//   captura <foto.png> [<medidas.txt>]
+//   captura [--tema <nombre>] [--acerca] <foto.png> [<medidas.txt>]
 //
 // Las medidas van en píxeles lógicos, los que no cambian con la escala: una línea por control a
 // la vista ("control Label1_37 x y ancho alto") y una por dibujo con su densidad ("dibujo
 // Picture1 densidad ancho alto", el ancho y el alto en píxeles de la imagen).
+//
+// Con --tema, la ventana se abre con la paleta de ese tema ("Breeze Dark", "Adwaita oscuro" o
+// "Adwaita claro"); con --acerca, la foto es la del cuadro "Acerca del autor" abierto sobre ella.
 #include "Batalla.h"
+#include "MedirContraste.h"
+#include "ui/acerca/frmAbout.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <cstring>
 
 using namespace zefrona::prueba;
 
 namespace {
 
-void AnotarMedidas(const Form1& ventana, QTextStream& salida) {
+void AnotarMedidas(const QWidget& ventana, QTextStream& salida) {
     salida << "densidad " << ventana.devicePixelRatioF() << '\n';
     salida << "ventana " << ventana.width() << ' ' << ventana.height() << '\n';
     for (const QWidget* control : ventana.findChildren<QWidget*>()) {
@@ -35,29 +41,65 @@ void AnotarMedidas(const Form1& ventana, QTextStream& salida) {
     }
 }
 
+const Tema* TemaLlamado(const char* nombre) {
+    for (const Tema* tema : {&BreezeOscuro, &AdwaitaOscuro, &AdwaitaClaro}) {
+        if (std::strcmp(tema->nombre, nombre) == 0) {
+            return tema;
+        }
+    }
+    return nullptr;
+}
+
+int Uso() {
+    std::fputs("uso: captura [--tema <nombre>] [--acerca] <foto.png> [<medidas.txt>]\n", stderr);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
-    if (argc < 2) {
-        std::fputs("uso: captura <foto.png> [<medidas.txt>]\n", stderr);
-        return 2;
+    const Tema* tema = nullptr;
+    bool acerca = false;
+    int arg = 1;
+    for (; arg < argc && argv[arg][0] == '-'; ++arg) {
+        if (std::strcmp(argv[arg], "--acerca") == 0) {
+            acerca = true;
+        } else if (std::strcmp(argv[arg], "--tema") == 0 && arg + 1 < argc &&
+                   (tema = TemaLlamado(argv[arg + 1]))) {
+            ++arg;
+        } else {
+            return Uso();
+        }
     }
+    if (arg >= argc) {
+        return Uso();
+    }
+    const char* foto = argv[arg];
+    const char* medidas = arg + 1 < argc ? argv[arg + 1] : nullptr;
+
     PrepararAplicacion();
+    if (tema) {
+        QApplication::setPalette(PaletaDe(*tema));
+    }
     Banco banco;
     JugarHastaMediaBatalla(banco);
-    if (!banco.ventana->grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "captura: no se pudo escribir %s\n", argv[1]);
+    QWidget* fotografiada = banco.ventana.get();
+    if (acerca) {
+        fotografiada = zefrona::ui::frmAbout::Mostrar(banco.ventana.get());
+    }
+    if (!fotografiada->grab().save(QString::fromLocal8Bit(foto), "PNG")) {
+        std::fprintf(stderr, "captura: no se pudo escribir %s\n", foto);
         return 1;
     }
-    if (argc > 2) {
-        QFile archivo(QString::fromLocal8Bit(argv[2]));
+    if (medidas) {
+        QFile archivo(QString::fromLocal8Bit(medidas));
         if (!archivo.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            std::fprintf(stderr, "captura: no se pudo escribir %s\n", argv[2]);
+            std::fprintf(stderr, "captura: no se pudo escribir %s\n", medidas);
             return 1;
         }
         QTextStream salida(&archivo);
-        AnotarMedidas(*banco.ventana, salida);
+        AnotarMedidas(*fotografiada, salida);
     }
     return 0;
 }

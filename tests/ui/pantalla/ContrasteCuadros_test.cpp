@@ -2,7 +2,8 @@
 // foto: "Acerca del autor", la presentación y las cajas de mensajes, que son también las de la
 // ayuda y la historia. Donde el juego fija el color de un texto y el tema pone el fondo, el tema
 // no puede dejarlo peor que el tema claro y el color del juego se queda; donde el tema da los
-// dos, son los del tema. El cuadro abierto sigue al tema cuando éste cambia.
+// dos, son los del tema. "Acerca del autor" se ve entero con una sola paleta, la del tema o la
+// del tema claro. El cuadro abierto sigue al tema cuando éste cambia.
 #include "MedirContraste.h"
 #include "Paso.h"
 #include "app/frmSplash.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 using namespace zefrona;
@@ -100,7 +102,6 @@ const Cuadro Cuadros[] = {
     {"Acerca del autor", AbrirAcerca, {
         {"título negro (lblTitle)",            "lblTitle",        Regla::UnLado,  DelCuadro, 0x000000},
         {"agradecimiento negro (lblDescription)", "lblDescription", Regla::UnLado, DelCuadro, 0x000000},
-        {"versión (lblVersion)",               "lblVersion",      Regla::DelTema},
     }},
     {"presentación", AbrirPresentacion, {
         {"licencia (lblLicenseTo)",            "lblLicenseTo",    Regla::DelTema},
@@ -212,18 +213,74 @@ private slots:
         }
     }
 
-    // Sin texto no hay nada que leer: el recuadro vacío del aviso legal no se ve ni bajo un tema
-    // oscuro.
-    void ElRecuadroVacioNoSeVe() {
-        const Cuadro vacio{"Acerca del autor",
-                           AbrirAcerca,
-                           {{"aviso legal vacío (lblDisclaimer)", "lblDisclaimer", Regla::Fija}}};
-        for (const Tema& tema : {BreezeOscuro, AdwaitaOscuro}) {
-            const QPalette paleta = PaletaDe(tema);
-            const Medida medida = MedirCuadro(vacio, paleta).front();
-            QCOMPARE(NombreDeColor(medida.fondo), paleta.color(QPalette::Window).name());
-            QCOMPARE(medida.contraste, 1.0);
-        }
+    // "Acerca del autor" se ve de una pieza: el cuadro entero, rótulos y botones, con la paleta
+    // del tema mientras su negro se lea sobre el fondo del tema al menos como sobre el gris
+    // claro; si no, con la del tema claro. El recuadro vacío del aviso legal no se ve. Igual
+    // cuando el tema cambia con el cuadro abierto, en un sentido o en el otro.
+    void ElCuadroAcercaEsDeUnaSolaPaleta_data() {
+        QTest::addColumn<QPalette>("antes");
+        QTest::addColumn<QPalette>("despues");
+        // Fondo y texto del cuadro, cara y texto de los botones.
+        QTest::addColumn<QList<QRgb>>("esperados");
+        const QList<QRgb> clara{0xefefef, 0x000000, 0xefefef, 0x000000};
+        const QList<QRgb> adwaitaClara{0xf6f5f4, 0x2e3436, 0xf6f5f4, 0x2e3436};
+        QTest::newRow("claro") << claro_ << claro_ << clara;
+        QTest::newRow("Breeze Dark") << PaletaDe(BreezeOscuro) << PaletaDe(BreezeOscuro) << clara;
+        QTest::newRow("Adwaita oscuro")
+            << PaletaDe(AdwaitaOscuro) << PaletaDe(AdwaitaOscuro) << clara;
+        QTest::newRow("Adwaita claro")
+            << PaletaDe(AdwaitaClaro) << PaletaDe(AdwaitaClaro) << adwaitaClara;
+        QTest::newRow("de claro a Breeze Dark") << claro_ << PaletaDe(BreezeOscuro) << clara;
+        QTest::newRow("de Adwaita oscuro a Adwaita claro")
+            << PaletaDe(AdwaitaOscuro) << PaletaDe(AdwaitaClaro) << adwaitaClara;
+        QTest::newRow("de claro a otro fondo")
+            << claro_ << ConFondoYTextoDe(claro_, AdwaitaClaro)
+            << QList<QRgb>{0xf6f5f4, 0x2e3436, 0xefefef, 0x000000};
+    }
+
+    void ElCuadroAcercaEsDeUnaSolaPaleta() {
+        QFETCH(QPalette, antes);
+        QFETCH(QPalette, despues);
+        QFETCH(QList<QRgb>, esperados);
+        const QColor fondo(esperados[0]), texto(esperados[1]), cara(esperados[2]),
+            textoDeBoton(esperados[3]);
+        QApplication::setPalette(antes);
+        AbrirAcerca([&](QWidget& cuadro) {
+            QApplication::setPalette(despues);
+            QCoreApplication::sendPostedEvents();
+            const QImage foto = cuadro.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const auto zona = [&cuadro](const char* nombre) {
+                const QWidget* control = cuadro.findChild<QWidget*>(nombre);
+                return control->rect().translated(control->mapTo(&cuadro, QPoint(0, 0)));
+            };
+            QCOMPARE(NombreDeColor(ElMasVisto(Contar(foto, foto.rect()))), fondo.name());
+            for (const char* rotulo : {"lblTitle", "lblVersion", "lblDescription"}) {
+                QVERIFY2(NombreDeColor(Medir(foto, zona(rotulo)).fondo) == fondo.name(), rotulo);
+            }
+            const Medida vacio = Medir(foto, zona("lblDisclaimer"));
+            QCOMPARE(NombreDeColor(vacio.fondo), fondo.name());
+            QCOMPARE(vacio.contraste, 1.0);
+            // Las letras suavizadas apenas llegan a la tinta, y la cara de los botones lleva un
+            // degradado: la de OK, el botón por defecto, además late.
+            const auto seVeComo = [](QRgb visto, const QColor& esperado) {
+                return ui::Contraste(QColor(visto), esperado) < 1.1;
+            };
+            const Medida version = Medir(foto, zona("lblVersion"));
+            qInfo().noquote() << QString("versión (lblVersion): %1 sobre %2, %3")
+                                     .arg(NombreDeColor(version.tinta),
+                                          NombreDeColor(version.fondo))
+                                     .arg(version.contraste, 0, 'f', 2);
+            QVERIFY2(seVeComo(version.tinta, texto),
+                     qPrintable("la versión se ve " + NombreDeColor(version.tinta)));
+            for (const char* boton : {"cmdOK", "cmdSysInfo"}) {
+                const Medida medida = Medir(foto, zona(boton).adjusted(3, 3, -3, -3));
+                QVERIFY2(seVeComo(medida.tinta, textoDeBoton) &&
+                             (seVeComo(medida.fondo, cara) || std::string_view(boton) == "cmdOK"),
+                         qPrintable(QString("%1: %2 sobre %3")
+                                        .arg(boton, NombreDeColor(medida.tinta),
+                                             NombreDeColor(medida.fondo))));
+            }
+        });
     }
 
     // Un tema que cambia con el cuadro abierto lo deja como si se hubiera abierto con él.

@@ -1,14 +1,18 @@
 // Los textos de la ventana bajo un tema oscuro, medidos en su foto. Donde el juego fija uno de
 // los dos colores de un texto (el del texto o el de su fondo), el tema no puede dejarlo peor que
 // el tema claro; donde el juego fija los dos, se ven igual; donde el tema da los dos, son los del
-// tema. La ventana abierta sigue al tema cuando éste cambia.
+// tema. Igual las cajitas de las casillas y los círculos de las opciones, que el tema dibuja
+// sobre el azul del juego: ni su relleno contra el azul ni su marca contra el relleno se ven peor
+// que con el tema claro. La ventana abierta sigue al tema cuando éste cambia.
 #include "Batalla.h"
 #include "MedirContraste.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +37,32 @@ QRect Rotulo(const Form1& ventana, const QWidget& control, QStyle::SubElement co
     opcion.initFrom(&control);
     return EnLaVentana(ventana, control,
                        control.style()->subElementRect(contenido, &opcion, &control));
+}
+
+// La cajita de una casilla o el círculo de una opción, donde lo dibuja el estilo.
+QRect Indicador(const Form1& ventana, const QWidget& control) {
+    const bool casilla = qobject_cast<const QCheckBox*>(&control) != nullptr;
+    return Rotulo(ventana, control,
+                  casilla ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator);
+}
+
+// Lo de adentro de un indicador, lejos de su borde: su tilde o su punto sobre el relleno.
+QRect PorDentro(const Form1& ventana, const QWidget& control) {
+    return Indicador(ventana, control).adjusted(2, 2, -2, -2);
+}
+
+std::vector<QRect> Indicadores(const Form1& v, std::initializer_list<const QWidget*> controles,
+                               QRect (*zona)(const Form1&, const QWidget&) = Indicador) {
+    std::vector<QRect> zonas;
+    for (const QWidget* control : controles) {
+        zonas.push_back(zona(v, *control));
+    }
+    return zonas;
+}
+
+std::vector<QRect> IndicadoresDeOpciones(const Form1& v) {
+    const auto& o = v.Controles().Option;
+    return Indicadores(v, {o[0], o[1], o[2], o[3], o[4]});
 }
 
 // Las celdas de las dos rejillas con texto sobre un fondo, sin su borde.
@@ -60,6 +90,9 @@ struct Fila {
     // Para los del tema: los dos colores que pone la paleta, fondo y tinta.
     std::pair<QPalette::ColorRole, QPalette::ColorRole> papeles{};
     const char* claseDelTema = nullptr;
+    // Cómo se mide cada zona: un texto sobre su fondo, o el relleno de un indicador contra el
+    // azul que lo rodea.
+    Medida (*medir)(const QImage&, const QRect&) = Medir;
 };
 
 const ControlesForm1& C(const Form1& v) {
@@ -98,6 +131,16 @@ const Fila Filas[] = {
         return zonas; },                                                   {QPalette::Window, QPalette::WindowText}, "QMenuBar"},
     {"código de trucos (Text1)",         Momento::Trucos,  Regla::DelTema, [](const Form1& v) { return std::vector{Entero(v, *C(v).Text1).adjusted(3, 3, -3, -3)}; },
                                                                            {QPalette::Base, QPalette::Text}},
+    // Los indicadores sobre el azul: la cajita o el círculo contra el azul, y su marca contra él.
+    {"cajitas habilitadas sobre el azul", Momento::Inicio, Regla::UnLado,  [](const Form1& v) { return Indicadores(v, {C(v).Check1, C(v).Check2, C(v).chkDificultad}); },
+                                                                           {}, nullptr, MedirRelleno},
+    {"tilde habilitada (\"Horizontal\")", Momento::Inicio, Regla::UnLado, [](const Form1& v) { return Indicadores(v, {C(v).Check1}, PorDentro); }},
+    {"cajitas deshabilitadas sobre el azul", Momento::Batalla, Regla::UnLado, [](const Form1& v) { return Indicadores(v, {C(v).Check1, C(v).Check2}); },
+                                                                           {}, nullptr, MedirRelleno},
+    {"tildes deshabilitadas",            Momento::Batalla, Regla::UnLado,  [](const Form1& v) { return Indicadores(v, {C(v).Check1, C(v).Check2}, PorDentro); }},
+    {"círculos habilitados sobre el azul", Momento::Inicio, Regla::UnLado, IndicadoresDeOpciones, {}, nullptr, MedirRelleno},
+    {"punto de \"Barco 1\" elegida",    Momento::Inicio,  Regla::UnLado,  [](const Form1& v) { return Indicadores(v, {C(v).Option[0]}, PorDentro); }},
+    {"círculos deshabilitados sobre el azul", Momento::Batalla, Regla::UnLado, IndicadoresDeOpciones, {}, nullptr, MedirRelleno},
 };
 // clang-format on
 
@@ -110,7 +153,7 @@ Tabla MedirFotos(Form1& ventana, Momento momento, Tabla tabla) {
         if (Filas[i].momento != momento) {
             continue;
         }
-        tabla[i] = LaPeor(foto, Filas[i].zonas(ventana));
+        tabla[i] = LaPeor(foto, Filas[i].zonas(ventana), Filas[i].medir);
     }
     return tabla;
 }
@@ -215,7 +258,8 @@ private slots:
         // Lo deshabilitado se sigue viendo apagado al lado de lo habilitado.
         for (auto [habilitadas, deshabilitadas] :
              {std::pair{"casillas habilitadas", "casillas deshabilitadas"},
-              std::pair{"\"Barco n\" habilitadas", "\"Barco n\" deshabilitadas"}}) {
+              std::pair{"\"Barco n\" habilitadas", "\"Barco n\" deshabilitadas"},
+              std::pair{"tilde habilitada (\"Horizontal\")", "tildes deshabilitadas"}}) {
             const Medida& una = tabla[IndiceDe(habilitadas)];
             const Medida& otra = tabla[IndiceDe(deshabilitadas)];
             QVERIFY2(otra.contraste < 0.8 * una.contraste,
