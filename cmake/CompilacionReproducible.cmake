@@ -3,12 +3,16 @@
 
 # Las rutas de las carpetas no entran en la información de depuración ni en __FILE__. Sin esto
 # cambiaría también el ejecutable ya despojado de la depuración: su build-id sale de todo el
-# archivo enlazado, depuración incluida.
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
-cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" compilacion_adentro)
-if(NOT compilacion_adentro)
-    add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
-endif()
+# archivo enlazado, depuración incluida. De dos correspondencias que valen para una ruta, el
+# compilador usa la última: la carpeta de compilación se llama "build" esté o no dentro del
+# código, y con el nombre que tenga.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+
+# moc incluye la cabecera de cada clase por su camino relativo desde el archivo que genera, que
+# cambia con el lugar de la carpeta de compilación (y nombra la del código si está afuera). Con
+# el prefijo la incluye por su camino dentro de las carpetas de cabeceras del objetivo.
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)
 
 # rcc guarda en los recursos la hora de cada archivo, que en un clon nuevo es la de la copia. El
 # formato 1 no la guarda; el juego no la lee.
