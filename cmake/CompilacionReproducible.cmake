@@ -13,6 +13,18 @@ add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
 # cambia con el lugar de la carpeta de compilación (y nombra la del código si está afuera). Con
 # el prefijo la incluye por su camino dentro de las carpetas de cabeceras del objetivo.
 set(CMAKE_AUTOMOC_PATH_PREFIX ON)
+# moc no rehace por sí solo lo que generó con el otro valor (no es de lo que mira para decidir):
+# en una compilación que lo tenía distinto, se borra lo generado, y la marca de cuándo corrió,
+# y moc lo genera de nuevo.
+if(NOT "${ZEFRONA_MOC_CON_PREFIJO}" STREQUAL "${CMAKE_AUTOMOC_PATH_PREFIX}")
+    file(GLOB_RECURSE generados LIST_DIRECTORIES false "${PROJECT_BINARY_DIR}/moc_*.cpp"
+         "${PROJECT_BINARY_DIR}/timestamp")
+    list(FILTER generados INCLUDE REGEX "_autogen/([^/]+/moc_[^/]+\\.cpp|timestamp)$")
+    if(generados)
+        file(REMOVE ${generados})
+    endif()
+    set(ZEFRONA_MOC_CON_PREFIJO "${CMAKE_AUTOMOC_PATH_PREFIX}" CACHE INTERNAL "")
+endif()
 
 # rcc guarda en los recursos la hora de cada archivo, que en un clon nuevo es la de la copia. El
 # formato 1 no la guarda; el juego no la lee.
