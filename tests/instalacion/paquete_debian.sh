@@ -38,7 +38,11 @@ paquete_de() {
 # Recommends) que debe nombrar al paquete que trae el archivo en esta versión de Debian.
 plugins="$("$qtpaths" --query QT_INSTALL_PLUGINS)"
 traducciones="$("$qtpaths" --query QT_INSTALL_TRANSLATIONS)"
-letra() { fc-list -f '%{file}\n' ":family=$1" | sort | head -n 1; }
+letra() {
+    local archivo
+    archivo="$(fc-list -f '%{file}\n' ":family=$1" | sort | head -n 1)"
+    echo "${archivo:-la letra $1}"
+}
 cargados=(
     "Depends|$plugins/platforms/libqxcb.so"                 # la ventana en X11
     "Depends|$plugins/imageformats/libqjpeg.so"             # las imágenes JPEG de la ventana
