@@ -20,11 +20,39 @@ set(ZEFRONA_EJECUTABLE "${CMAKE_INSTALL_PREFIX}/${ZEFRONA_CARPETA_JUEGOS}/zefron
 configure_file(data/${ZEFRONA_ID}.desktop.in ${PROJECT_BINARY_DIR}/data/${ZEFRONA_ID}.desktop
                @ONLY)
 
+# El paquete lleva las bibliotecas de la versión de Debian en que se arma (en Debian 13, por
+# ejemplo, las de time_t de 64 bits) y sirve solo para ella: su versión la nombra como las
+# actualizaciones de Debian, 1.6.14+deb12 o 1.6.14+deb13, y la de la versión nueva es la mayor.
+# Fuera de una versión numerada de Debian (en sid, por ejemplo) queda la versión del juego.
+cmake_host_system_information(RESULT sistema QUERY DISTRIB_ID DISTRIB_VERSION_ID
+                                                   DISTRIB_VERSION_CODENAME)
+list(GET sistema 0 sistema_id)
+list(GET sistema 1 sistema_version)
+list(GET sistema 2 sistema_nombre)
+set(sufijo_debian "")
+if(sistema_id STREQUAL "debian" AND sistema_version MATCHES "^[0-9]+$" AND sistema_nombre)
+    set(sufijo_debian "+deb${sistema_version}")
+endif()
+set(ZEFRONA_VERSION_PAQUETE "${PROJECT_VERSION}${sufijo_debian}")
+
+# El historial del paquete empieza por su versión: la entrada de arriba de data/debian/changelog
+# toma el sufijo de la versión de Debian y el nombre de esa versión como distribución.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/data/debian/changelog)
+file(READ ${PROJECT_SOURCE_DIR}/data/debian/changelog historial)
+if(sufijo_debian)
+    string(REGEX REPLACE "^zefrona [(]([^)]*)[)] [^;]*;"
+           "zefrona (\\1${sufijo_debian}) ${sistema_nombre};" historial "${historial}")
+endif()
+file(WRITE ${PROJECT_BINARY_DIR}/data/changelog.nuevo "${historial}")
+configure_file(${PROJECT_BINARY_DIR}/data/changelog.nuevo ${PROJECT_BINARY_DIR}/data/changelog
+               COPYONLY)
+
 # Debian pide la página de manual y el historial comprimidos al máximo y sin nombre ni hora.
 find_program(GZIP gzip REQUIRED)
 set(comprimidos)
 foreach(par "data/zefrona.6|${PROJECT_BINARY_DIR}/data/zefrona.6"
-            "data/changelog|${PROJECT_SOURCE_DIR}/data/debian/changelog")
+            "data/changelog|${PROJECT_BINARY_DIR}/data/changelog")
     string(REPLACE "|" ";" par "${par}")
     list(GET par 0 nombre)
     list(GET par 1 origen)
@@ -71,9 +99,10 @@ install(FILES ${PROJECT_BINARY_DIR}/data/zefrona.6.gz DESTINATION ${CMAKE_INSTAL
 install(FILES data/debian/copyright ${PROJECT_BINARY_DIR}/data/changelog.gz
         DESTINATION ${ZEFRONA_CARPETA_DOC})
 
-# El paquete: las bibliotecas salen del ejecutable (dpkg-shlibdeps). Van a mano lo que no se ve
-# en él: el complemento X11 de Qt, las letras que el juego usa y las traducciones de Qt, de las
-# que el juego toma el castellano de los textos propios de Qt. Sin qt6-wayland el juego no abre
+# El paquete: las bibliotecas salen del ejecutable (dpkg-shlibdeps), con los nombres que les da
+# la versión de Debian en que se arma; con la de Qt Gui vienen los complementos de X11 y de JPEG.
+# Van a mano lo que el juego carga sin enlazarlo: las letras que usa y las traducciones de Qt,
+# de las que toma el castellano de los textos propios de Qt. Sin qt6-wayland el juego no abre
 # en una sesión de Wayland sin servidor X: se recomienda.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "zefrona")
@@ -84,13 +113,15 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "batalla naval contra la computadora")
 set(CPACK_PACKAGE_DESCRIPTION_FILE "${PROJECT_SOURCE_DIR}/data/debian/descripcion")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${ZEFRONA_PAGINA}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_DEBIAN_PACKAGE_VERSION "${ZEFRONA_VERSION_PAQUETE}")
+# zefrona_VERSIÓN_ARQUITECTURA.deb, como todo paquete de Debian: zefrona_1.6.14+deb13_amd64.deb.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Sin los símbolos de depuración: quien instala el juego no los necesita.
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-wine, \
-fonts-comic-neue, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wine, fonts-comic-neue, \
+fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # Dos paquetes del mismo código son iguales byte a byte: cpack fecha cada archivo con
 # SOURCE_DATE_EPOCH, que PaqueteReproducible.cmake toma del último commit si no viene dada, y

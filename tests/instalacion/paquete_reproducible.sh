@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Dos compilaciones del mismo código dan el mismo paquete byte a byte. La segunda copia el código
 # a otra carpeta, más tarde, con otra umask, otra zona horaria y otro idioma, compila allí solo el
-# juego y arma su paquete; los dos paquetes deben ser iguales y ninguno nombrar las carpetas.
-# Uso: paquete_reproducible.sh FUENTE COMPILACION [OPCIONES DE CMAKE DE LA COMPILACION...]
+# juego con la misma configuración que la compilación que se prueba (la de su CMakeCache) y arma
+# su paquete; los dos paquetes deben ser iguales y ninguno nombrar las carpetas.
+# Uso: paquete_reproducible.sh FUENTE COMPILACION
 set -euo pipefail
-fuente="$1"
-compilacion="$2"
-shift 2
+fuente="$(realpath "$1")"
+compilacion="$(realpath "$2")"
 temporal="$(mktemp -d)"
 trap 'rm -rf "$temporal"' EXIT
 
@@ -19,13 +19,44 @@ copia="$temporal/otra carpeta/zefrona"
 mkdir -p "$copia"
 git -C "$fuente" ls-files -z --cached --others --exclude-standard |
     (cd "$fuente" && xargs -0 cp --parents --no-preserve=all -t "$copia" 2>/dev/null || true)
+
+# La compilación de la copia queda respecto de la copia donde la otra respecto de su código:
+# adentro en el mismo camino, o afuera.
+case "$compilacion/" in
+"$fuente"/*) otra_compilacion="$copia/${compilacion#"$fuente"/}" ;;
+*) otra_compilacion="$temporal/otra carpeta/compilación" ;;
+esac
+
+# La configuración: cada valor de la caché que no es interno (tipo de compilación, compilador,
+# opciones del compilador y del juego...), con las carpetas de la primera cambiadas por las de
+# la copia, y el mismo generador.
+configuracion="$temporal/configuracion.cmake"
+generador=""
+while IFS= read -r linea; do
+    [[ "$linea" =~ ^([A-Za-z0-9_.+-]+):([A-Z]+)=(.*)$ ]] || continue
+    nombre="${BASH_REMATCH[1]}" tipo="${BASH_REMATCH[2]}" valor="${BASH_REMATCH[3]}"
+    case "$tipo" in
+    INTERNAL) [ "$nombre" = CMAKE_GENERATOR ] && generador="$valor"; continue ;;
+    STATIC) continue ;;
+    UNINITIALIZED) tipo=STRING ;;
+    esac
+    valor="${valor//"$compilacion"/"$otra_compilacion"}"
+    valor="${valor//"$fuente"/"$copia"}"
+    printf 'set(%s [==[%s]==] CACHE %s "")\n' "$nombre" "$valor" "$tipo"
+done <"$compilacion/CMakeCache.txt" >"$configuracion"
+
+# Antes de armar el paquete cpack compilaría todo lo demás, pruebas incluidas y de a un archivo
+# por vez: la copia compila solo lo que va en el paquete.
+echo 'set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON CACHE BOOL "" FORCE)' >>"$configuracion"
+
 (
     umask 0002
     export TZ=America/Argentina/Buenos_Aires LC_ALL=C GIT_DIR="$fuente/.git"
-    cmake -S "$copia" -B "$copia/build" -DZEFRONA_PRUEBAS=OFF -DZEFRONA_BENCHMARKS=OFF "$@" \
+    rm -rf "$otra_compilacion"
+    cmake -S "$copia" -B "$otra_compilacion" ${generador:+-G "$generador"} -C "$configuracion" \
         >/dev/null
-    cmake --build "$copia/build" -j "$(nproc)" --target zefrona zefrona_documentos >/dev/null
-    cpack --config "$copia/build/CPackConfig.cmake" -B "$temporal/segundo" >/dev/null
+    cmake --build "$otra_compilacion" -j "$(nproc)" --target zefrona zefrona_documentos >/dev/null
+    cpack --config "$otra_compilacion/CPackConfig.cmake" -B "$temporal/segundo" >/dev/null
 )
 segundo="$(ls "$temporal"/segundo/zefrona_*.deb)"
 
