@@ -7,6 +7,7 @@ seguidas, unidas con ". ". El jugador usa solo el teclado.
 import re
 
 import plan
+from oido import EnCualquierLugar
 
 # Todas las frases que la prueba espera, en un solo lugar. Los campos entre llaves se llenan con
 # la celda, el tamaño o el estado de cada paso.
@@ -51,10 +52,14 @@ def frase(nombre, **campos):
 
 
 def caja(nombre):
-    """Una caja: su título y su texto, y su botón antes o después."""
+    """Una caja: su título y después su texto."""
     titulo, texto = FRASES[nombre]
-    return (re.escape(titulo.rstrip(":")) + r":?\.? " + re.escape(texto.rstrip(".")),
-            FRASES["aceptar"])
+    return re.escape(titulo.rstrip(":")) + r":?\.? " + re.escape(texto.rstrip("."))
+
+
+# El botón de una caja: Orca lo dice tras la caja o, si toma la caja por la ventana de antes, en
+# su lugar y antes que lo que le cambió a la ventana.
+BOTON = EnCualquierLugar(FRASES["aceptar"])
 
 
 def celda(rejilla, fila, columna, estado, **campos):
@@ -152,15 +157,15 @@ def tirar(oido, cursor, objetivo, barcos, tocados, ultimo):
     hundido = all(c in tocados for c, t in barcos.items() if t == tamano)
     oido.paso("tiro que toca" if not hundido else "tiro que hunde" if not ultimo
               else "tiro que gana", ["space"], frase("tu tiro", fila=fila, columna=columna),
-              caja("le diste"))
+              caja("le diste"), BOTON)
     marca = cursor.frase("mia", fila, columna)
     if not hundido:
         oido.paso("se cierra la caja: la celda", ["Return"], marca)
     else:
         oido.paso("se cierra la caja: la celda y la caja que sigue", ["Return"], marca,
-                  caja("lo hundiste"))
+                  caja("lo hundiste"), BOTON)
         if ultimo:
-            oido.paso("se cierra la caja: la caja del fin", ["Return"], caja("ganaste"))
+            oido.paso("se cierra la caja: la caja del fin", ["Return"], caja("ganaste"), BOTON)
         oido.paso("se cierra la última caja", ["Return"])
     enfocar(oido)
 
@@ -177,11 +182,11 @@ def turno_de_la_computadora(oido, cursor, fila, columna, tamano, hundido):
         return
     # El tiro se oye antes que su comentario.
     oido.paso("la computadora toca" if not hundido else "la computadora hunde", [],
-              frase("mi tiro", fila=fila, columna=columna), caja("te di"))
+              frase("mi tiro", fila=fila, columna=columna), caja("te di"), BOTON)
     cursor.estados["tuya"][(fila, columna)] = (
         "hundido tuyo" if hundido else "tocado tuyo", {"tamano": tamano})
     if hundido:
-        oido.paso("se cierra la caja: la caja que sigue", ["Return"], caja("te lo hundi"))
+        oido.paso("se cierra la caja: la caja que sigue", ["Return"], caja("te lo hundi"), BOTON)
     oido.paso("se cierra la caja: la celda", ["Return"], cursor.frase("tuya", fila, columna))
     enfocar(oido)
     oido.paso("vuelve el turno", [], FRASES["tu turno"])

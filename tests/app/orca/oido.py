@@ -100,6 +100,10 @@ class Fallo(Exception):
     pass
 
 
+class EnCualquierLugar(str):
+    """Una frase que se espera en el paso, antes o después de las otras."""
+
+
 class Oido:
     """Las frases que Orca dijo, en orden, y los pasos de la partida que las esperan."""
 
@@ -116,21 +120,24 @@ class Oido:
         for enunciado in self.registro.nuevos():
             self.frases += frases_de(enunciado)
 
-    def esperar(self, patrones, que):
+    def esperar(self, patrones, que, desde=None, usadas=frozenset()):
         """Las primeras frases nuevas que cumplen alguno de los patrones (un nombre para cada
-        uno): una frase entera o varias seguidas, unidas con ". ". Da el nombre y lo dicho.
-        Espera a que Orca lo diga, con un tope."""
+        uno): una frase entera o varias seguidas, unidas con ". ". Da el nombre, lo dicho y
+        dónde empieza y termina. Busca desde la primera frase no usada en un paso, o desde la
+        dada saltando las usadas; espera a que Orca lo diga, con un tope."""
         limite = time.monotonic() + self.tope
         reglas = {nombre: re.compile(patron) for nombre, patron in patrones.items()}
         while True:
             self.leer()
-            for i in range(self.visto, len(self.frases)):
+            for i in range(self.visto if desde is None else desde, len(self.frases)):
                 for cuantas in range(1, min(JUNTAS, len(self.frases) - i) + 1):
+                    if usadas & set(range(i, i + cuantas)):
+                        break
                     dicho = ". ".join(self.frases[i:i + cuantas])
                     for nombre, regla in reglas.items():
                         if regla.fullmatch(dicho):
-                            self.visto = i + cuantas
-                            return nombre, dicho
+                            self.visto = max(self.visto, i + cuantas)
+                            return nombre, dicho, i, i + cuantas
             for nombre, proceso in self.vivos.items():
                 if proceso.poll() is not None:
                     raise Fallo(f"{nombre} terminó mientras se esperaba {que}")
@@ -157,16 +164,20 @@ class Oido:
 
     def paso(self, que, pulsar, *esperadas):
         """Aprieta las teclas y espera, en orden, cada frase; sin teclas, sigue lo que ya se
-        esperaba. Una tupla de frases se espera en cualquier orden. Da las frases dichas en el
-        paso."""
+        esperaba. Una frase EnCualquierLugar puede llegar antes o después de las otras,
+        dentro del paso. Da las frases dichas en el paso."""
         if pulsar:
             self.teclas(*pulsar)
         desde = self.visto
+        usadas = set()
         for esperada in esperadas:
-            faltan = list(esperada) if isinstance(esperada, tuple) else [esperada]
-            while faltan:
-                nombre, _ = self.esperar({str(i): p for i, p in enumerate(faltan)}, que)
-                del faltan[int(nombre)]
+            if not isinstance(esperada, EnCualquierLugar):
+                _, _, inicio, fin = self.esperar({"frase": esperada}, que)
+                usadas.update(range(inicio, fin))
+        for esperada in esperadas:
+            if isinstance(esperada, EnCualquierLugar):
+                _, _, inicio, fin = self.esperar({"frase": esperada}, que, desde, usadas)
+                usadas.update(range(inicio, fin))
         return self._anotar(que, pulsar, desde)
 
     def alguna(self, que, pulsar, **patrones):
@@ -174,7 +185,7 @@ class Oido:
         if pulsar:
             self.teclas(*pulsar)
         desde = self.visto
-        nombre, frase = self.esperar(patrones, que)
+        nombre, frase, _, _ = self.esperar(patrones, que)
         self._anotar(que, pulsar, desde)
         return nombre, frase
 
