@@ -160,13 +160,14 @@ def tirar(oido, cursor, objetivo, barcos, tocados, ultimo):
               caja("le diste"), BOTON)
     marca = cursor.frase("mia", fila, columna)
     if not hundido:
-        oido.paso("se cierra la caja: la celda", ["Return"], marca)
+        oido.paso("se cierra la caja del tiro: la celda", ["Return"], marca)
     else:
-        oido.paso("se cierra la caja: la celda y la caja que sigue", ["Return"], marca,
+        oido.paso("se cierra la caja del tiro: la celda y la caja que sigue", ["Return"], marca,
                   caja("lo hundiste"), BOTON)
         if ultimo:
-            oido.paso("se cierra la caja: la caja del fin", ["Return"], caja("ganaste"), BOTON)
-        oido.paso("se cierra la última caja", ["Return"])
+            oido.paso("se cierra la caja del hundido: la caja del fin", ["Return"],
+                      caja("ganaste"), BOTON)
+        oido.paso("se cierra la última caja del tiro", ["Return"])
     enfocar(oido)
 
 
@@ -186,8 +187,10 @@ def turno_de_la_computadora(oido, cursor, fila, columna, tamano, hundido):
     cursor.estados["tuya"][(fila, columna)] = (
         "hundido tuyo" if hundido else "tocado tuyo", {"tamano": tamano})
     if hundido:
-        oido.paso("se cierra la caja: la caja que sigue", ["Return"], caja("te lo hundi"), BOTON)
-    oido.paso("se cierra la caja: la celda", ["Return"], cursor.frase("tuya", fila, columna))
+        oido.paso("se cierra la caja de la computadora: la caja que sigue", ["Return"],
+                  caja("te lo hundi"), BOTON)
+    oido.paso("se cierra la última caja de la computadora: la celda", ["Return"],
+              cursor.frase("tuya", fila, columna))
     enfocar(oido)
     oido.paso("vuelve el turno", [], FRASES["tu turno"])
 

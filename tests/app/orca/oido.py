@@ -190,11 +190,21 @@ class Oido:
         return nombre, frase
 
     def tabla(self, titulo):
-        """Cada paso con lo que Orca dijo en él y sus palabras, sin contar los papeles."""
-        filas = [f"### {titulo}", "", "| paso | teclas | lo que dijo Orca | palabras |",
-                 "|---|---|---|---|"]
+        """Cada clase de paso, la primera vez que se dio, con lo que Orca dijo y sus palabras sin
+        contar los papeles, y cuántas veces se dio."""
+        veces = {}
+        primeros = {}
         for que, pulsar, dichas in self.pasos:
+            veces[que] = veces.get(que, 0) + 1
+            primeros.setdefault(que, (pulsar, dichas))
+        filas = [f"### {titulo}", "", "| paso | teclas | veces | lo que dijo Orca | palabras |",
+                 "|---|---|---|---|---|"]
+        for que, (pulsar, dichas) in primeros.items():
             texto = " / ".join(dichas).replace("|", "\\|") or "(nada)"
-            cuenta = " + ".join(str(palabras(frase)) for frase in dichas) or "0"
-            filas.append(f"| {que} | {' '.join(pulsar) or '-'} | {texto} | {cuenta} |")
+            cuentas = [palabras(frase) for frase in dichas]
+            cuenta = " + ".join(map(str, cuentas)) or "0"
+            if len(cuentas) > 1:
+                cuenta += f" = {sum(cuentas)}"
+            filas.append(f"| {que} | {' '.join(pulsar) or '-'} | {veces[que]} | {texto} | "
+                         f"{cuenta} |")
         return "\n".join(filas)
