@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 
 namespace zefrona::app {
 
@@ -24,8 +25,8 @@ public:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (objeto == &ventana_ && evento->type() == QEvent::Paint) {
             ventana_.removeEventFilter(this);
-            // Con la ventana como contexto: si se cierra antes, el aviso no llega.
-            QTimer::singleShot(0, &ventana_, aviso_);
+            // Con este vigía como contexto: si la presentación se cerró antes, el aviso no llega.
+            QTimer::singleShot(0, this, aviso_);
         }
         return false;
     }
@@ -34,6 +35,13 @@ private:
     QWidget& ventana_;
     std::function<void()> aviso_;
 };
+
+QWidget* VentanaAbierta() {
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    const auto abierta = std::find_if(ventanas.begin(), ventanas.end(),
+                                      [](const QWidget* ventana) { return ventana->isVisible(); });
+    return abierta == ventanas.end() ? nullptr : *abierta;
+}
 
 } // namespace
 
@@ -47,22 +55,29 @@ void Main(const VentanaDelJuego& juego) {
             }
         }
     };
-    frmSplash presentacion([&] {
+    auto presentacion = std::make_unique<frmSplash>([&] {
         // Un tic antes de la primera pintura (una máquina muy lenta) prepara aquí.
         preparar();
         if (juego.abrir) {
             juego.abrir();
         }
     });
-    // Construir el juego antes de que la presentación se vea la haría aparecer más tarde.
-    const TrasLaPrimeraPintura alVerse(presentacion, preparar);
-    presentacion.exec();
+    {
+        // Construir el juego antes de que la presentación se vea la haría aparecer más tarde.
+        const TrasLaPrimeraPintura alVerse(*presentacion, preparar);
+        presentacion->exec();
+    }
+    // Cerrada, la presentación sigue viva y escondida mientras viva la ventana que abrió: un
+    // lector de pantalla pregunta por ella todavía un rato después de que se cierra, y por un
+    // objeto que ya no existe Qt avisa en la salida de errores.
+    if (QWidget* abierta = VentanaAbierta()) {
+        QObject::connect(abierta, &QObject::destroyed,
+                         [cerrada = presentacion.release()] { delete cerrada; });
+    }
 }
 
 bool HayVentanaAbierta() {
-    const QWidgetList ventanas = QApplication::topLevelWidgets();
-    return std::any_of(ventanas.begin(), ventanas.end(),
-                       [](const QWidget* ventana) { return ventana->isVisible(); });
+    return VentanaAbierta() != nullptr;
 }
 
 } // namespace zefrona::app

@@ -49,6 +49,15 @@ public:
     int pinturas = 0;
 };
 
+// Las presentaciones que existen, a la vista o no.
+int Presentaciones() {
+    int cuantas = 0;
+    for (QWidget* ventana : QApplication::topLevelWidgets()) {
+        cuantas += qobject_cast<frmSplash*>(ventana) != nullptr ? 1 : 0;
+    }
+    return cuantas;
+}
+
 } // namespace
 
 class PruebaMain : public QObject {
@@ -97,6 +106,27 @@ private slots:
         QVERIFY(zefrona::app::HayVentanaAbierta());
         juego.reset();
         QVERIFY(!zefrona::app::HayVentanaAbierta());
+    }
+
+    // Cerrada, la presentación sigue existiendo, escondida, mientras exista el juego que abrió:
+    // un lector de pantalla pregunta todavía por ella. Tras una tecla no queda nada.
+    void LaPresentacionCerradaViveTantoComoElJuego() {
+        std::unique_ptr<QWidget> juego;
+        bool aparecio = false;
+        AlAparecerLaPresentacion([](frmSplash& p) { p.TickTimer1(); }, aparecio);
+        zefrona::app::Main({.preparar = [&] { juego = std::make_unique<QWidget>(); },
+                            .abrir = [&] { juego->show(); }});
+        QVERIFY(aparecio);
+        QCOMPARE(Presentaciones(), 1);
+        QVERIFY(!PresentacionModal());
+        juego.reset();
+        QCOMPARE(Presentaciones(), 0);
+
+        AlAparecerLaPresentacion([](frmSplash& p) { QTest::keyClick(&p, Qt::Key_Escape); },
+                                 aparecio);
+        zefrona::app::Main({.preparar = [] {}, .abrir = [] {}});
+        QVERIFY(aparecio);
+        QCOMPARE(Presentaciones(), 0);
     }
 
     // Un tic que llega antes de que haya pintura que esperar prepara el juego antes de abrirlo.

@@ -1,5 +1,10 @@
 #include "Anunciador.h"
 
+#include <QAccessible>
+#include <QMetaObject>
+#include <QtGlobal>
+#include <utility>
+
 namespace zefrona::ui::ventana {
 
 Anunciador::Anunciador(QWidget& padre) : QWidget(&padre) {
@@ -15,9 +20,32 @@ void Anunciador::Decir(const QString& frase) {
     if (frase.isEmpty()) {
         return;
     }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Escondido hasta que se diga: si una caja se la lleva, el aviso no aparece.
     hide();
+#endif
     setAccessibleName(frase);
-    show();
+    if (pendientes_.isEmpty()) {
+        QMetaObject::invokeMethod(this, &Anunciador::Anunciar, Qt::QueuedConnection);
+    }
+    pendientes_ << frase;
+}
+
+QString Anunciador::TomarPendiente() {
+    return std::exchange(pendientes_, {}).join(QStringLiteral(". "));
+}
+
+void Anunciador::Anunciar() {
+    for (const QString& frase : std::exchange(pendientes_, {})) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessibleAnnouncementEvent anuncio(this, frase);
+        QAccessible::updateAccessibility(&anuncio);
+#else
+        hide();
+        setAccessibleName(frase);
+        show();
+#endif
+    }
 }
 
 } // namespace zefrona::ui::ventana

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace zefrona::ui::ventana {
 
-// Un aviso para el lector de pantalla, sin nada que ver en la ventana. Los lectores dicen un
-// aviso cada vez que aparece; los cambios de nombre de los rótulos no los dicen (y Qt los manda
-// mal), así que cada frase nueva vuelve a mostrar el aviso con ella como nombre.
+// Un aviso para el lector de pantalla, sin nada que ver en la ventana. Lo que se le pide decir
+// sale cuando el programa vuelve a esperar eventos, en el orden en que se pidió. Si antes se
+// abre una caja de mensajes, la caja se lo lleva (TomarPendiente) y lo dice antes que su título:
+// un lector lee una ventana nueva antes que un aviso que le llegó a la vez, y lo que cambió en
+// la ventana pasó antes de que la caja se abriera.
+//
+// Con Qt 6.8 o más cada frase es un anuncio de Qt. Antes no lo había: los lectores dicen un
+// aviso cada vez que aparece, y los cambios de nombre de los rótulos no los dicen (y Qt los manda
+// mal), así que cada frase vuelve a mostrar el aviso con ella como nombre. En los dos casos el
+// nombre del aviso es la última frase pedida.
 class Anunciador final : public QWidget {
     Q_OBJECT
 
@@ -14,6 +23,15 @@ public:
     explicit Anunciador(QWidget& padre);
 
     void Decir(const QString& frase);
+
+    // Lo que falta decir, unido en una frase, para quien lo diga en su lugar; el aviso ya no lo
+    // dice.
+    QString TomarPendiente();
+
+private:
+    void Anunciar();
+
+    QStringList pendientes_;
 };
 
 } // namespace zefrona::ui::ventana

@@ -1,6 +1,9 @@
 #include "CajaTrasCaja.h"
 
+#include "Anunciador.h"
+
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -8,7 +11,67 @@
 
 namespace zefrona::ui::ventana {
 
+namespace {
+
+// Una caja de mensajes para el lector: una alerta cuyo nombre es su título y cuyo texto es el
+// de la caja, solo para leer. Los lectores leen el texto de una alerta tras su nombre; sin él,
+// Orca 48 busca rótulos de tres palabras o más y calla "Te dí", y una descripción con el texto
+// la haría decir dos veces a Orca 43, que la lee además de los rótulos.
+class InterfazCaja final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit InterfazCaja(QMessageBox* caja) : QAccessibleWidget(caja, QAccessible::AlertMessage) {}
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        if (tipo == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+
+    QString text(QAccessible::Text que) const override {
+        if (que == QAccessible::Value) {
+            return Texto();
+        }
+        return QAccessibleWidget::text(que);
+    }
+
+    QString text(int desde, int hasta) const override { return Texto().mid(desde, hasta - desde); }
+    int characterCount() const override { return static_cast<int>(Texto().size()); }
+    void selection(int, int* desde, int* hasta) const override { *desde = *hasta = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* desde, int* hasta) const override {
+        *desde = 0;
+        *hasta = characterCount();
+        return {};
+    }
+
+private:
+    QString Texto() const { return static_cast<const QMessageBox*>(object())->text(); }
+};
+
+QAccessibleInterface* InterfazDeCaja(const QString&, QObject* objeto) {
+    if (auto* caja = qobject_cast<QMessageBox*>(objeto)) {
+        return new InterfazCaja(caja);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 CajaTrasCaja::CajaTrasCaja(QObject& duenio) : QObject(&duenio) {
+    static const bool instalada = [] {
+        QAccessible::installFactory(InterfazDeCaja);
+        return true;
+    }();
+    (void)instalada;
     qApp->installEventFilter(this);
 }
 
@@ -32,14 +95,21 @@ bool CajaTrasCaja::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void CajaTrasCaja::Mostrada(QMessageBox& caja) const {
+    QWidget* ventana = caja.parentWidget();
+    Anunciador* aviso = ventana ? ventana->findChild<Anunciador*>() : nullptr;
+    const QString antes = aviso ? aviso->TomarPendiente() : QString();
+    const QString titulo = caja.windowTitle();
+    // "Mi tiro es: 6,3. La máquina dice:"
+    caja.setAccessibleName(antes.isEmpty() ? QString() : antes + QStringLiteral(". ") + titulo);
+
     const QList<QAbstractButton*> botones = caja.buttons();
     if (botones.size() != 1) {
         return;
     }
     // "La máquina dice: Te dí", "La máquina te habla: y encima lo hundiste".
-    const QString titulo = caja.windowTitle();
-    const QString entre = titulo.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ");
-    botones.front()->setAccessibleDescription(recienCerrada_ ? titulo + entre + caja.text()
+    const QString nombre = caja.accessibleName().isEmpty() ? titulo : caja.accessibleName();
+    const QString entre = nombre.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ");
+    botones.front()->setAccessibleDescription(recienCerrada_ ? nombre + entre + caja.text()
                                                              : QString());
 }
 

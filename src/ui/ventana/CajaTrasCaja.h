@@ -6,10 +6,15 @@ class QMessageBox;
 
 namespace zefrona::ui::ventana {
 
-// Orca lee una caja al activarse su ventana; si la caja se abre con la tecla que cerró la
-// anterior aún apretada, la toma por la misma ventana y lee solo el botón que recibe el foco.
-// Mirando todas las cajas del programa, esta pieza pone entonces el título y el texto de la
-// caja nueva en la descripción de su botón, que Orca lee tras él.
+// Mirando todas las cajas de mensajes del programa, las deja listas para el lector de pantalla
+// al abrirse:
+// - es una alerta con su texto como texto para leer: hay lectores que no leen un rótulo de menos
+//   de tres palabras dentro de una caja ("Te dí");
+// - lo que el aviso de la ventana aún no dijo (Anunciador) va delante de su título: el lector
+//   lee la caja primero y el aviso después, aunque el aviso haya sido antes;
+// - si se abre con la tecla que cerró la anterior aún apretada, Orca la toma por la misma
+//   ventana y lee solo el botón que recibe el foco: el título y el texto van entonces en la
+//   descripción del botón, que Orca lee tras él.
 class CajaTrasCaja final : public QObject {
     Q_OBJECT
 

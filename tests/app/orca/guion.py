@@ -1,156 +1,211 @@
 """La partida que juega la prueba con Orca y lo que Orca debe decir en cada paso.
 
-Las frases son expresiones regulares sobre lo que Orca manda a la voz, con los nombres de
-papel en inglés (la prueba corre Orca con el idioma C). El jugador usa solo el teclado.
+Lo que Orca dice llega como una fila de frases, sin los nombres de papel y cortada en los puntos
+(oido.py). Cada frase de la tabla es una expresión regular que cubre una frase entera o varias
+seguidas, unidas con ". ". El jugador usa solo el teclado.
 """
 import re
 
-BOTON = " push button"
-AVISO = "notification "
-# Orca cierra cada frase con un punto.
-FIN = r"\.?$"
+import plan
+from oido import EnCualquierLugar
 
-
-def celda(rejilla, fila, columna, que):
-    nombre = {"mia": "Mis barcos, los de la computadora", "tuya": "Tus barcos"}[rejilla]
-    return f"{nombre}, fila {fila}, columna {columna}: {que}"
-
-
-# El título de la segunda caja de un hundimiento, del barco de quien sea.
-TITULO_HUNDIDO = "La máquina te habla"
-
+# Todas las frases que la prueba espera, en un solo lugar. Los campos entre llaves se llenan con
+# la celda, el tamaño o el estado de cada paso.
 FRASES = {
-    "ventana": r"^Zefrona 1\.6 frame",
-    "instruccion": "^" + AVISO + "Ubique los cinco barcos en el tablero de la derecha" + FIN,
-    "tu_turno": r"\bTu turno" + FIN,
-    # El turno pasa a la computadora: su renglón de mensajes empieza sin el tiro.
-    "piensa": "^" + AVISO + r"Mi turno\. Mi tiro es:" + FIN,
-    # Las cajas: el título, el texto y su botón en castellano.
-    "caja_le_diste": r"^alert La maquina te habla" + FIN,
-    "caja_te_di": r"^alert La máquina dice:" + FIN,
-    "aceptar": r"\bAceptar" + BOTON,
+    "ventana": r"Zefrona 1\.6",
+    "instruccion": "Ubique los cinco barcos en el tablero de la derecha",
+    # Una celda de cada rejilla con su estado.
+    "mia": "Mis barcos, los de la computadora, fila {fila}, columna {columna}: {estado}",
+    "tuya": "Tus barcos, fila {fila}, columna {columna}: {estado}",
+    # Lo que muestra una celda, en palabras.
+    "sin disparar": "sin disparar",
+    "agua mia": "agua",  # un tiro del jugador que erró
+    "tocado mio": r"barco (de \d )?(tocado|hundido)",
+    "agua tuya": "agua",  # donde no hay barco del jugador
+    "barco tuyo": "barco de {tamano}",
+    "tiro al agua": "tiro al agua",  # un tiro de la computadora que erró
+    "tocado tuyo": "barco de {tamano} tocado",
+    "hundido tuyo": "barco de {tamano} (tocado|hundido)",
+    # Los avisos.
+    "borde": r"Borde\. {celda}",
+    "puesto": r"{celda}\. Elegido: Barco {siguiente}",
+    "ultimo puesto": r"{celda}\. Tu turno",
+    "tu tiro al agua": r"{celda}\. Tu tiro fue: {fila},{columna}",
+    "tu tiro": "Tu tiro fue: {fila},{columna}",
+    "piensa": r"Mi turno\. Mi tiro es:",
+    "mi tiro al agua": r"{celda}\. Mi tiro es: {fila},{columna}\. Le erré",
+    "mi tiro": "Mi tiro es: {fila},{columna}",
+    "tu turno": "Tu turno",
+    "aceptar": "Aceptar",
+    # Las cajas: título y texto tal como se ven. Orca dice el título y después el texto, en dos
+    # frases o en una.
+    "le diste": ("La maquina te habla", "Le diste a mi barco"),
+    "lo hundiste": ("La máquina te habla", "y encima lo hundiste"),
+    "ganaste": ("HAS GANADO!!!!!!", "He perdido. Pero la próxima me esforzaré más."),
+    "te di": ("La máquina dice:", "Te dí"),
+    "te lo hundi": ("La máquina te habla", "y encima te lo hundí"),
 }
 
-# Colocar la flota: qué hace el jugador, con qué teclas, y qué dice Orca, en orden. El cursor
-# empieza escondido en la celda 0,0 de la rejilla del jugador; la primera flecha lo muestra.
-COLOCACION = [
-    ("flecha arriba, contra el borde", ["Up"], "^" + AVISO + "Borde. " + celda("tuya", 0, 0, "agua") + FIN),
-    ("flecha a la derecha", ["Right"], "^" + celda("tuya", 0, 1, "agua") + BOTON),
-    ("flecha abajo", ["Down"], "^" + celda("tuya", 1, 1, "agua") + BOTON),
-    ("barco de 1", ["space"], "^" + AVISO + celda("tuya", 1, 1, r"barco de 1\. Elegido: Barco 2" + FIN)),
-    ("dónde estoy", ["KP_Enter"], "^" + celda("tuya", 1, 1, "barco de 1") + BOTON),
-    ("a la fila 3", ["Down", "Down", "Left"], "^" + celda("tuya", 3, 0, "agua") + BOTON),
-    ("barco de 2", ["space"], "^" + AVISO + celda("tuya", 3, 0, r"barco de 2\. Elegido: Barco 3" + FIN)),
-    ("a la fila 5", ["Down", "Down"], "^" + celda("tuya", 5, 0, "agua") + BOTON),
-    ("barco de 3", ["space"], "^" + AVISO + celda("tuya", 5, 0, r"barco de 3\. Elegido: Barco 4" + FIN)),
-    ("a la fila 7", ["Down", "Down"], "^" + celda("tuya", 7, 0, "agua") + BOTON),
-    ("barco de 4", ["space"], "^" + AVISO + celda("tuya", 7, 0, r"barco de 4\. Elegido: Barco 5" + FIN)),
-    ("a la fila 9", ["Down", "Down"], "^" + celda("tuya", 9, 0, "agua") + BOTON),
-    ("barco de 5, cambia el turno", ["space"],
-     "^" + AVISO + celda("tuya", 9, 0, r"barco de 5\. Tu turno" + FIN)),
-    ("Mayús+Tab a la otra rejilla", ["shift+Tab"], "^" + celda("mia", 0, 0, "sin disparar") + BOTON),
-]
+
+def frase(nombre, **campos):
+    return FRASES[nombre].format(**campos)
 
 
-def camino():
-    """Las celdas de la rejilla de la computadora en zigzag, con la tecla que lleva a cada una."""
-    for fila in range(10):
-        columnas = list(range(10)) if fila % 2 == 0 else list(range(9, -1, -1))
-        for numero, columna in enumerate(columnas):
-            if numero == 0:
-                tecla = None if fila == 0 else "Down"
+def caja(nombre):
+    """Una caja: su título y después su texto."""
+    titulo, texto = FRASES[nombre]
+    return re.escape(titulo.rstrip(":")) + r":?\.? " + re.escape(texto.rstrip("."))
+
+
+# El botón de una caja: Orca lo dice tras la caja o, si toma la caja por la ventana de antes, en
+# su lugar y antes que lo que le cambió a la ventana.
+BOTON = EnCualquierLugar(FRASES["aceptar"])
+
+
+def celda(rejilla, fila, columna, estado, **campos):
+    return frase(rejilla, fila=fila, columna=columna, estado=frase(estado, **campos))
+
+
+# Las teclas que mueven el cursor, y el nombre del paso en la tabla.
+FLECHAS = {
+    (-1, 0): ("Up", "flecha arriba, por la columna"),
+    (1, 0): ("Down", "flecha abajo, por la columna"),
+    (0, -1): ("Left", "flecha a la izquierda, por la fila"),
+    (0, 1): ("Right", "flecha a la derecha, por la fila"),
+}
+
+
+class Cursor:
+    """Dónde está el cursor en cada rejilla, y qué dice cada celda al pasar por ella."""
+
+    def __init__(self, oido):
+        self.oido = oido
+        self.donde = {"mia": (0, 0), "tuya": (0, 0)}
+        self.estados = {"mia": {}, "tuya": {}}  # (fila, columna) -> (estado, campos)
+
+    def estado(self, rejilla, fila, columna):
+        return self.estados[rejilla].get(
+            (fila, columna), ("sin disparar" if rejilla == "mia" else "agua tuya", {}))
+
+    def frase(self, rejilla, fila, columna):
+        estado, campos = self.estado(rejilla, fila, columna)
+        return celda(rejilla, fila, columna, estado, **campos)
+
+    def ir(self, rejilla, hasta):
+        """Lleva el cursor de una flecha por vez, primero por la columna y después por la fila."""
+        fila, columna = self.donde[rejilla]
+        while (fila, columna) != hasta:
+            if fila != hasta[0]:
+                paso = (1 if hasta[0] > fila else -1, 0)
             else:
-                tecla = "Right" if fila % 2 == 0 else "Left"
-            yield tecla, fila, columna
+                paso = (0, 1 if hasta[1] > columna else -1)
+            fila, columna = fila + paso[0], columna + paso[1]
+            tecla, que = FLECHAS[paso]
+            self.oido.paso(que, [tecla], self.frase(rejilla, fila, columna))
+        self.donde[rejilla] = hasta
 
 
-def jugar(oido, teclas):
-    """Abre, coloca la flota y tira hasta errar una vez y acertar otra, cada tiro seguido del
-    de la computadora."""
-    oido.paso("la ventana se abre", [], FRASES["ventana"])
-    oido.paso("un segundo después", [], FRASES["instruccion"])
-    for fila in COLOCACION:
-        oido.paso(*fila)
-    errado = acertado = False
-    for tecla, fila, columna in camino():
-        if errado and acertado:
-            return
-        if tecla:
-            oido.paso(f"a {fila},{columna}", [tecla],
-                      "^" + celda("mia", fila, columna, "sin disparar") + BOTON)
-        if tirar(oido, teclas, fila, columna):
-            acertado = True
+def colocar(oido, cursor, flota):
+    """Los cinco barcos del jugador, acostados, en orden de tamaño: tras cada uno el juego
+    elige solo el siguiente."""
+    oido.paso("flecha arriba, contra el borde", ["Up"],
+              frase("borde", celda=cursor.frase("tuya", 0, 0)))
+    for tamano in plan.TAMANOS:
+        inicio = flota[tamano][0]
+        cursor.ir("tuya", inicio)
+        for fila, columna in flota[tamano]:
+            cursor.estados["tuya"][(fila, columna)] = ("barco tuyo", {"tamano": tamano})
+        puesta = cursor.frase("tuya", *inicio)
+        if tamano < 5:
+            oido.paso(f"barco de {tamano}", ["space"],
+                      frase("puesto", celda=puesta, siguiente=tamano + 1))
         else:
-            errado = True
-        turno_de_la_computadora(oido, teclas)
-    raise AssertionError("ningún tiro acertó en toda la rejilla")
+            oido.paso("barco de 5, cambia el turno", ["space"],
+                      frase("ultimo puesto", celda=puesta))
+        if tamano == 1:
+            oido.paso("dónde estoy", ["KP_Enter"], puesta)
 
 
-def tirar(oido, teclas, fila, columna):
-    """Un tiro del jugador en la celda del cursor; verdadero si acertó."""
-    que, dichas = oido.alguna(f"el tiro a {fila},{columna}", ["space"],
-                              agua="^" + AVISO + celda("mia", fila, columna, "agua") +
-                              rf"\. Tu tiro fue: {fila},{columna}" + FIN,
-                              acierta="^" + AVISO + rf"Tu tiro fue: {fila},{columna}" + FIN)
-    if que == "agua":
-        oido.anotar(f"tiro al agua en {fila},{columna}", ["space"], dichas)
-        return False
-    # El renglón de mensajes cambia antes de la caja; la celda se pone roja al cerrarla, y si
-    # el barco se hundió, antes viene otra caja.
-    oido.anotar(f"tiro que acierta en {fila},{columna}", ["space"], dichas)
-    oido.paso("su caja", [], FRASES["caja_le_diste"], "^Le diste a mi barco" + FIN,
-              FRASES["aceptar"])
-    marca = "^" + AVISO + celda("mia", fila, columna, r"barco (de \d )?(tocado|hundido)") + FIN
-    cerrar_cajas(oido, marca, TITULO_HUNDIDO, "y encima lo hundiste", FRASES["piensa"])
-    # La frase del turno de la computadora es la primera de su turno.
-    oido.otra_vez()
-    return True
+def entrar_a_las_rejillas(oido, cursor):
+    oido.paso("Mayús+Tab a la rejilla de la computadora", ["shift+Tab"],
+              cursor.frase("mia", *cursor.donde["mia"]))
+    oido.paso("Tab a la rejilla propia", ["Tab"], cursor.frase("tuya", *cursor.donde["tuya"]))
+    oido.paso("Mayús+Tab a la rejilla de la computadora", ["shift+Tab"],
+              cursor.frase("mia", *cursor.donde["mia"]))
 
 
-def cerrar_cajas(oido, marca, titulo, texto, fin):
-    """Cierra con Intro cada caja que se lee hasta oír la marca en la celda y la frase final."""
-    marcada = terminado = False
-    pulsar = ["Return"]
-    while not (marcada and terminado):
-        que, dichas = oido.alguna("tras cerrar la caja", pulsar, marca=marca, fin=fin,
-                                  caja="^alert " + titulo + FIN, boton="^" + FRASES["aceptar"])
-        pulsadas, pulsar = pulsar, []
-        if que == "caja":
-            dichas += oido.paso("otra caja", [], "^" + texto + FIN, FRASES["aceptar"])
-            pulsar = ["Return"]
-        elif que == "boton":
-            # Una caja que se abre con la tecla que cerró la anterior aún apretada: Orca la toma
-            # por la misma ventana y lee solo el botón, que dice entonces el título y el texto.
-            dichas += oido.paso("otra caja", [], "^" + titulo + ":? " + texto + FIN)
-            pulsar = ["Return"]
-        marcada = marcada or re.search(marca, dichas[0]) is not None
-        terminado = terminado or re.search(fin, dichas[0]) is not None
-        oido.anotar("otra caja" if que in ("caja", "boton") else "tras la caja", pulsadas, dichas)
-    # El escritorio devuelve el foco a la ventana del juego; Orca la vuelve a presentar.
-    ultima = oido.ultima
+def enfocar(oido):
+    """Sin escritorio nadie devuelve el foco a la ventana al cerrarse la última caja: se lo da
+    la prueba, y Orca vuelve a presentar la ventana."""
     oido.enfocar()
     oido.paso("la ventana vuelve a tener el foco", [], FRASES["ventana"])
-    oido.ultima = ultima
 
 
-def turno_de_la_computadora(oido, teclas):
-    """Los cuatro segundos de la computadora: su tiro se oye con la celda donde cayó."""
-    oido.paso("la computadora piensa", [], FRASES["piensa"])
-    que, dichas = oido.alguna("el tiro de la computadora", [],
-                              erre="^" + AVISO + r"Tus barcos, fila \d, columna \d: tiro al agua"
-                                   r"\. Mi tiro es: \d,\d\. Le erré" + FIN,
-                              acierta="^" + AVISO + r"Mi tiro es: \d,\d" + FIN)
-    if que == "erre":
-        oido.anotar("la computadora yerra", [], dichas)
-        # La celda que se lee es la del tiro que dice el mensaje.
-        fila, columna, tiro = re.search(r"fila (\d), columna (\d).*Mi tiro es: (\d,\d)",
-                                        dichas[-1]).groups()
-        assert tiro == f"{fila},{columna}", dichas[-1]
-        oido.paso("vuelve el turno", [], "^" + AVISO + FRASES["tu_turno"])
+def tirar(oido, cursor, objetivo, barcos, tocados, ultimo):
+    """Un tiro del jugador en la celda del objetivo, con sus cajas."""
+    cursor.ir("mia", objetivo)
+    fila, columna = objetivo
+    tamano = barcos.get(objetivo, 0)
+    if not tamano:
+        cursor.estados["mia"][objetivo] = ("agua mia", {})
+        oido.paso("tiro al agua", ["space"],
+                  frase("tu tiro al agua", celda=cursor.frase("mia", fila, columna), fila=fila,
+                        columna=columna))
         return
-    fila, columna = re.search(r"Mi tiro es: (\d),(\d)", dichas[-1]).groups()
-    oido.anotar("la computadora acierta", [], dichas)
-    oido.paso("su caja", [], FRASES["caja_te_di"], "^Te dí" + FIN, FRASES["aceptar"])
-    # La marca va en la rejilla del jugador cuando se cierra la caja.
-    cerrar_cajas(oido, "^" + AVISO + celda("tuya", fila, columna, r"barco de \d (tocado|hundido)"),
-                 TITULO_HUNDIDO, "y encima te lo hundí", FRASES["tu_turno"])
+    tocados.add(objetivo)
+    cursor.estados["mia"][objetivo] = ("tocado mio", {})
+    hundido = all(c in tocados for c, t in barcos.items() if t == tamano)
+    oido.paso("tiro que toca" if not hundido else "tiro que hunde" if not ultimo
+              else "tiro que gana", ["space"], frase("tu tiro", fila=fila, columna=columna),
+              caja("le diste"), BOTON)
+    marca = cursor.frase("mia", fila, columna)
+    if not hundido:
+        oido.paso("se cierra la caja del tiro: la celda", ["Return"], marca)
+    else:
+        oido.paso("se cierra la caja del tiro: la celda y la caja que sigue", ["Return"], marca,
+                  caja("lo hundiste"), BOTON)
+        if ultimo:
+            oido.paso("se cierra la caja del hundido: la caja del fin", ["Return"],
+                      caja("ganaste"), BOTON)
+        oido.paso("se cierra la última caja del tiro", ["Return"])
+    enfocar(oido)
+
+
+def turno_de_la_computadora(oido, cursor, fila, columna, tamano, hundido):
+    """Los cuatro segundos de la computadora: anuncia, tira, comenta y devuelve el turno."""
+    oido.paso("la computadora piensa", [], FRASES["piensa"])
+    if not tamano:
+        cursor.estados["tuya"][(fila, columna)] = ("tiro al agua", {})
+        oido.paso("la computadora yerra", [],
+                  frase("mi tiro al agua", celda=cursor.frase("tuya", fila, columna), fila=fila,
+                        columna=columna))
+        oido.paso("vuelve el turno", [], FRASES["tu turno"])
+        return
+    # El tiro se oye antes que su comentario.
+    oido.paso("la computadora toca" if not hundido else "la computadora hunde", [],
+              frase("mi tiro", fila=fila, columna=columna), caja("te di"), BOTON)
+    cursor.estados["tuya"][(fila, columna)] = (
+        "hundido tuyo" if hundido else "tocado tuyo", {"tamano": tamano})
+    if hundido:
+        oido.paso("se cierra la caja de la computadora: la caja que sigue", ["Return"],
+                  caja("te lo hundi"), BOTON)
+    oido.paso("se cierra la última caja de la computadora: la celda", ["Return"],
+              cursor.frase("tuya", fila, columna))
+    enfocar(oido)
+    oido.paso("vuelve el turno", [], FRASES["tu turno"])
+
+
+def jugar(oido, partida):
+    """Abre, coloca la flota, entra a cada rejilla y juega la partida del plan hasta ganarla."""
+    cursor = Cursor(oido)
+    oido.paso("la ventana se abre", [], FRASES["ventana"])
+    oido.paso("un segundo después", [], FRASES["instruccion"])
+    colocar(oido, cursor, partida.flota_jugador)
+    entrar_a_las_rejillas(oido, cursor)
+    tocados = set()
+    turnos = iter(partida.turnos_maquina)
+    for numero, objetivo in enumerate(partida.tiros_jugador, start=1):
+        ultimo = numero == len(partida.tiros_jugador)
+        tirar(oido, cursor, objetivo, partida.barcos_maquina, tocados, ultimo)
+        if not ultimo:
+            turno_de_la_computadora(oido, cursor, *next(turnos))

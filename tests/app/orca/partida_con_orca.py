@@ -1,12 +1,18 @@
 #!/usr/bin/python3
-"""Una partida corta jugada con el teclado solo, con Orca escuchando.
+"""Una partida entera jugada con el teclado solo, con Orca escuchando.
 
 El programa real corre en un Xvfb propio, sobre un bus de sesión propio con el bus de
 accesibilidad, y Orca lo lee. La voz no sale a ningún lado (speech-dispatcher con la salida
-nula de libao); lo que Orca dice se lee de su registro de depuración, línea por línea. Cada paso
-aprieta teclas y espera a que Orca diga las frases de la tabla, nunca un tiempo fijo.
+nula de libao); lo que Orca dice se lee de su registro de depuración a medida que lo escribe
+(oido.py). Cada paso aprieta teclas y espera a que Orca diga las frases de la tabla de guion.py,
+nunca un tiempo fijo. El reloj del juego queda fijo, y con él su azar: la partida es siempre la
+misma, y plan_de_partida la cuenta de antemano (plan.py).
 
-Uso: partida_con_orca.py PROGRAMA
+Al final da una tabla con lo que Orca dijo en cada clase de paso y sus palabras, y falla si el
+juego escribió en su salida de errores que el árbol accesible dio objetos que ya no están o
+eventos de texto de objetos sin texto.
+
+Uso: partida_con_orca.py PROGRAMA PLAN_DE_PARTIDA
 """
 import os
 import re
@@ -15,119 +21,39 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 # Sin dejar __pycache__ en el árbol de fuentes.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import guion  # noqa: E402
+import plan  # noqa: E402
+from oido import Fallo, Oido  # noqa: E402
 
 # Tope para cada espera: Orca y el juego contestan en décimas; la computadora tarda cuatro
 # segundos en tirar.
 TOPE = 30.0
 
-# Orca, como lo arranca /usr/bin/orca, pero sin sus dos pasos que miran todo el equipo: su
-# "--replace" mata a todo proceso llamado orca del mismo usuario, y sin él Orca no arranca si hay
-# otro; las pruebas en paralelo se matarían o se negarían unas a otras. Este proceso se llama
-# python3, así que ningún otro Orca lo toca. El registro se abre con búfer de línea: si no, Orca
-# lo escribe de a bloques y no se puede seguir lo que dice.
+# Orca, arrancado por el mismo /usr/bin/orca de cada versión (que sabe cómo preparar la suya),
+# pero sin sus dos pasos que miran todo el equipo: su "--replace" mata a todo proceso llamado orca
+# del mismo usuario, y sin él Orca no arranca si hay otro; las pruebas en paralelo se matarían o
+# se negarían unas a otras. Por eso no se cambia el nombre del proceso (sigue siendo python3) ni
+# se buscan otros Orcas. El registro se abre aquí con búfer de línea: si no, Orca lo escribe de a
+# bloques y no se puede seguir lo que dice.
 ORCA_CON_REGISTRO_POR_LINEA = r"""
 import sys
 from orca import debug
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
-from orca import orca
-configuracion = orca.getSettingsManager()
-configuracion.activate(None, {})
-sys.path.insert(0, configuracion.getPrefsDir())
-sys.exit(orca.main())
+lanzador = {"__name__": "lanzador_de_orca", "__file__": "/usr/bin/orca"}
+with open("/usr/bin/orca", encoding="utf-8") as fuente:
+    exec(compile(fuente.read(), "/usr/bin/orca", "exec"), lanzador)
+lanzador["setProcessName"] = lambda nombre: False
+lanzador["otherOrcas"] = lambda: []
+# Sin el eco de las teclas: lo que se compara es lo que dice el juego.
+sys.argv = ["orca", "--disable", "key-echo"]
+sys.exit(lanzador["main"]())
 """
-
-DICHO = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
-
-
-class Fallo(Exception):
-    pass
-
-
-class Oido:
-    """Lo que Orca dijo, en orden, leído del registro a medida que crece."""
-
-    def __init__(self, registro, vivos, teclas, enfocar):
-        self.registro = registro
-        self.enfocar = enfocar
-        self.vivos = vivos
-        self.teclas = teclas
-        self.frases = []
-        self.resto = ""
-        self.posicion = 0
-        self.visto = 0  # las frases anteriores ya se usaron en un paso
-        self.ultima = 0
-
-    def leer(self):
-        if not os.path.exists(self.registro):
-            return
-        with open(self.registro, encoding="utf-8", errors="replace") as archivo:
-            archivo.seek(self.posicion)
-            nuevo = archivo.read()
-            self.posicion = archivo.tell()
-        lineas = (self.resto + nuevo).split("\n")
-        self.resto = lineas.pop()
-        for linea in lineas:
-            encontrado = DICHO.search(linea)
-            if encontrado:
-                self.frases.append(encontrado.group(1))
-
-    def esperar(self, patron, que):
-        """La primera frase nueva que cumple el patrón; espera a que Orca la diga."""
-        limite = time.monotonic() + TOPE
-        regla = re.compile(patron)
-        while True:
-            self.leer()
-            for i in range(self.visto, len(self.frases)):
-                if regla.search(self.frases[i]):
-                    self.ultima = i
-                    self.visto = i + 1
-                    return self.frases[i]
-            for nombre, proceso in self.vivos.items():
-                if proceso.poll() is not None:
-                    raise Fallo(f"{nombre} terminó mientras se esperaba {que}")
-            if time.monotonic() > limite:
-                dichas = "\n  ".join(self.frases[self.visto:]) or "(nada)"
-                raise Fallo(f"Orca no dijo {que} ({patron!r}); dijo:\n  {dichas}")
-            time.sleep(0.05)
-
-    def otra_vez(self):
-        """La última frase encontrada vuelve a contar para la espera siguiente."""
-        self.visto = self.ultima
-
-    def anotar(self, que, pulsar, dichas):
-        print(f"{que} [{' '.join(pulsar) or '-'}]: " + " | ".join(dichas), flush=True)
-
-    def paso(self, que, pulsar, *esperadas):
-        """Aprieta las teclas y espera, en orden, cada frase; sin teclas, sigue lo que ya se
-        esperaba."""
-        if pulsar:
-            # Lo dicho antes de las teclas no cuenta para ellas.
-            self.leer()
-            self.visto = len(self.frases)
-            self.teclas(*pulsar)
-        dichas = [self.esperar(patron, que) for patron in esperadas]
-        self.anotar(que, pulsar, dichas)
-        return dichas
-
-    def alguna(self, que, pulsar, **patrones):
-        """Aprieta las teclas y espera una frase de alguno de los patrones: da cuál y la frase."""
-        if pulsar:
-            # Lo dicho antes de las teclas no cuenta para ellas.
-            self.leer()
-            self.visto = len(self.frases)
-            self.teclas(*pulsar)
-        todos = "|".join(f"(?P<{nombre}>{patron})" for nombre, patron in patrones.items())
-        frase = self.esperar(todos, que)
-        return re.search(todos, frase).lastgroup, [frase]
-
 
 def preparar_entorno(raiz):
     """Carpetas propias para todo: nada toca las del equipo ni las de otras pruebas."""
@@ -194,12 +120,23 @@ def teclas(entorno, *nombres):
     correr(entorno, "xdotool", "key", "--delay", "80", *nombres)
 
 
-def jugar(programa, entorno, procesos):
+# La hora del día con que el juego siembra su azar, fija: siempre la misma partida. El reloj
+# del juego queda quieto en ella; sus temporizadores usan el reloj monótono, que sigue andando.
+HORA_FIJA = "2026-01-01 12:00:00"
+SEGUNDOS_DESDE_LA_MEDIANOCHE = 12 * 3600
+
+# Lo que el juego no debe escribir nunca bajo Orca: un objeto del árbol accesible pedido cuando
+# ya no está, o un evento de texto de un objeto que no tiene texto.
+AVISOS_PROHIBIDOS = re.compile(r"Could not find accessible on path|"
+                               r"Received text event for invalid interface")
+
+
+def jugar(programa, partida, entorno, procesos, errores):
     registro = os.path.join(entorno["HOME"], "orca.log")
     vivos = {}
     ventana = []
-    oido = Oido(registro, vivos, lambda *nombres: teclas(entorno, *nombres),
-                lambda: correr(entorno, "xdotool", "windowfocus", "--sync", ventana[0]))
+    oido = Oido(registro, vivos, lambda *nombres: teclas(entorno, *nombres), TOPE)
+    oido.enfocar = lambda: correr(entorno, "xdotool", "windowfocus", "--sync", ventana[0])
 
     correr(entorno, "gsettings", "set", "org.gnome.desktop.interface",
            "toolkit-accessibility", "true")
@@ -214,11 +151,14 @@ def jugar(programa, entorno, procesos):
                             start_new_session=True)
     procesos.append(orca)
     vivos["Orca"] = orca
-    oido.esperar(r"^Screen reader on\.$", "que está en marcha")
+    oido.esperar({"en marcha": r"Screen reader on"}, "que está en marcha")
 
     juego_entorno = dict(entorno)
     juego_entorno["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    juego = subprocess.Popen([programa], env=juego_entorno, start_new_session=True)
+    juego_entorno["TZ"] = "UTC"
+    juego = subprocess.Popen(
+        ["faketime", "--exclude-monotonic", "-f", HORA_FIJA, programa], env=juego_entorno,
+        stderr=errores, start_new_session=True)
     procesos.append(juego)
     vivos["el juego"] = juego
 
@@ -228,11 +168,31 @@ def jugar(programa, entorno, procesos):
         ["xdotool", "search", "--sync", "--onlyvisible", "--name", r"^Zefrona 1\.6$"],
         env=entorno, check=True, timeout=TOPE, capture_output=True, text=True).stdout.split()[:1]
     oido.enfocar()
-    guion.jugar(oido, oido.teclas)
+    try:
+        guion.jugar(oido, partida)
+    finally:
+        print("\n" + oido.tabla(orca_version()), flush=True)
+
+
+def orca_version():
+    salida = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=TOPE)
+    return (salida.stdout.strip().splitlines() or ["Orca"])[0]
+
+
+def revisar_errores(camino):
+    """Pasa la salida de errores del juego a la de la prueba y falla si trae avisos prohibidos."""
+    with open(camino, encoding="utf-8", errors="replace") as archivo:
+        lineas = archivo.read().splitlines()
+    for linea in lineas:
+        print(f"juego: {linea}", file=sys.stderr)
+    prohibidas = [linea for linea in lineas if AVISOS_PROHIBIDOS.search(linea)]
+    if prohibidas:
+        raise Fallo(f"el juego avisó {len(prohibidas)} veces de objetos accesibles que ya no "
+                    f"están o sin texto; el primero: {prohibidas[0]}")
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
     programa = os.path.abspath(sys.argv[1])
@@ -240,10 +200,13 @@ def main():
     procesos = []
     resultado = 1
     entorno = preparar_entorno(raiz)
+    errores = os.path.join(raiz, "juego.err")
     try:
+        partida = plan.Partida(os.path.abspath(sys.argv[2]), SEGUNDOS_DESDE_LA_MEDIANOCHE)
         arrancar_xvfb(entorno, procesos)
         arrancar_bus(entorno, procesos)
-        jugar(programa, entorno, procesos)
+        with open(errores, "w") as salida:
+            jugar(programa, partida, entorno, procesos, salida)
         resultado = 0
     except (Fallo, AssertionError) as fallo:
         print(f"FALLA: {fallo}", file=sys.stderr)
@@ -269,6 +232,12 @@ def main():
                     os.kill(pid, signal.SIGTERM)
                 except ProcessLookupError:
                     pass
+        try:
+            if os.path.exists(errores):
+                revisar_errores(errores)
+        except Fallo as fallo:
+            print(f"FALLA: {fallo}", file=sys.stderr)
+            resultado = 1
         if os.environ.get("ZEFRONA_ORCA_GUARDAR"):
             shutil.copy(os.path.join(entorno["HOME"], "orca.log"),
                         os.environ["ZEFRONA_ORCA_GUARDAR"])

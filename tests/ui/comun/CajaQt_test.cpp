@@ -1,14 +1,21 @@
 // Cada caja del juego tal como sale en pantalla: una QMessageBox de verdad con el texto, el
-// título y el icono de la tabla de textos esperados, y un solo botón.
+// título y el icono de la tabla de textos esperados, y un solo botón. Y vista por un lector de
+// pantalla: una caja cerrada sigue viva un rato, escondida, porque el lector todavía pregunta por
+// ella, y una caja no avisa cambios de texto de objetos que no tienen texto que leer.
+#include "Oyente.h"
 #include "TextosEsperados.h"
 #include "ui/comun/CajaQt.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QtTest>
 #include <map>
+
+using namespace zefrona;
+using namespace zefrona::prueba;
 
 namespace {
 
@@ -19,7 +26,7 @@ struct CajaVista {
     int botones = 0;
 };
 
-// Anota la caja modal que aparece y la cierra con Enter.
+// Anota cada caja modal que aparece, se queda con ella y la cierra con Enter.
 class Cerrador : public QObject {
 public:
     Cerrador() {
@@ -28,6 +35,7 @@ public:
     }
 
     QList<CajaVista> vistas;
+    QList<QPointer<QMessageBox>> cajas;
 
 private:
     void Sondear() {
@@ -38,11 +46,24 @@ private:
         ultima_ = caja;
         vistas.append(
             {caja->windowTitle(), caja->text(), caja->icon(), int(caja->buttons().size())});
+        cajas.append(caja);
         QTest::keyClick(caja, Qt::Key_Return);
     }
 
     QTimer sondeo_;
     QPointer<QMessageBox> ultima_;
+};
+
+// Un estilo como el de los escritorios que dejan elegir con el ratón el texto de una caja.
+class TextoElegible final : public QProxyStyle {
+public:
+    int styleHint(StyleHint pista, const QStyleOption* opcion, const QWidget* control,
+                  QStyleHintReturn* devuelto) const override {
+        if (pista == SH_MessageBox_TextInteractionFlags) {
+            return Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
+        }
+        return QProxyStyle::styleHint(pista, opcion, control, devuelto);
+    }
 };
 
 } // namespace
@@ -58,15 +79,15 @@ private slots:
                                                       {48, QMessageBox::Warning},
                                                       {64, QMessageBox::Information}};
         Cerrador cerrador;
-        zefrona::ui::CajaQt cajas(nullptr);
-        const auto& todas = zefrona::prueba::esperado::TodasLasCajas;
-        for (const zefrona::Aviso& aviso : todas) {
+        ui::CajaQt cajas(nullptr);
+        const auto& todas = esperado::TodasLasCajas;
+        for (const Aviso& aviso : todas) {
             cajas.Mostrar(aviso);
         }
 
         QCOMPARE(cerrador.vistas.size(), qsizetype(todas.size()));
         for (qsizetype i = 0; i < cerrador.vistas.size(); ++i) {
-            const zefrona::Aviso& aviso = todas[std::size_t(i)];
+            const Aviso& aviso = todas[std::size_t(i)];
             const CajaVista& vista = cerrador.vistas[i];
             const QString esperado = QString::fromStdString(aviso.Texto);
             QCOMPARE(vista.texto, esperado);
@@ -75,6 +96,44 @@ private slots:
             QCOMPARE(vista.icono, iconos.at(static_cast<int>(aviso.Icono)));
             QCOMPARE(vista.botones, 1);
         }
+    }
+
+    // Las últimas cajas cerradas siguen vivas y escondidas; las más viejas se van, y las que
+    // quedan se van con las cajas del juego.
+    void LasCajasCerradasSiguenVivasUnRato() {
+        const int cuantas = static_cast<int>(ui::CajaQt::CerradasVivas) + 3;
+        Cerrador cerrador;
+        {
+            ui::CajaQt cajas(nullptr);
+            for (int i = 0; i < cuantas; ++i) {
+                cajas.Mostrar(Aviso{"Te dí", "La máquina dice:", Icono::Exclamacion});
+            }
+            QCOMPARE(cerrador.cajas.size(), cuantas);
+            for (int i = 0; i < cuantas; ++i) {
+                const bool viva = i >= 3;
+                QCOMPARE(!cerrador.cajas[i].isNull(), viva);
+                if (viva) {
+                    QVERIFY(!cerrador.cajas[i]->isVisible());
+                }
+            }
+        }
+        for (const QPointer<QMessageBox>& caja : cerrador.cajas) {
+            QVERIFY(caja.isNull());
+        }
+    }
+
+    // Aunque el estilo deje elegir el texto de las cajas, el rótulo de la caja no se vuelve un
+    // documento que avise cambios de texto sin tener texto que leer. Va última: cambia el estilo.
+    void LaCajaNoAvisaTextoDeUnObjetoSinTexto() {
+        QApplication::setStyle(new TextoElegible);
+        Oyente oido;
+        Cerrador cerrador;
+        ui::CajaQt cajas(nullptr);
+        for (const char* texto : {"Te dí", "Le diste a mi barco"}) {
+            cajas.Mostrar(Aviso{texto, "La máquina dice:", Icono::Exclamacion});
+        }
+        QCOMPARE(cerrador.cajas.size(), 2);
+        QCOMPARE(oido.sinTexto, QStringList{});
     }
 
     void cleanup() {

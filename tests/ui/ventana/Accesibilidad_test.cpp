@@ -133,7 +133,6 @@ private slots:
         QCOMPARE(Interfaz(aviso)->role(), QAccessible::Notification);
         banco.ventana->TickTimer1();
         QCOMPARE(Nombre(aviso), QString("Ubique los cinco barcos en el tablero de la derecha"));
-        QVERIFY(aviso->isVisible());
 
         c.Label2[11]->setFocus();
         banco.ClicJugador(11);
