@@ -82,9 +82,7 @@ private:
 // bucle, en cuanto el bucle empieza; y ninguna casilla cambia si no es por la mano de la persona.
 class CorridaVentana::Vigia final : public QObject {
 public:
-    explicit Vigia(CorridaVentana& corrida) : corrida_(corrida) {
-        qApp->installEventFilter(this);
-    }
+    explicit Vigia(CorridaVentana& corrida) : corrida_(corrida) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -156,11 +154,11 @@ bool CorridaVentana::Horizontal() const {
 }
 
 int CorridaVentana::BlancoDe(const QString& nombre) const {
-    QObject* control = ventana_->findChild<QWidget*>(nombre);
-    if (!control) {
+    auto* control = qobject_cast<QWidget*>(c_->PorNombre(nombre));
+    if (!control || !control->isVisible()) {
         return -1;
     }
-    const Blanco buscado = ventana::BlancoDe(*static_cast<QWidget*>(control));
+    const Blanco buscado = ventana::BlancoDe(*control);
     const auto blancos = Blancos(*ventana_);
     for (std::size_t i = 0; i < blancos.size(); ++i) {
         if (blancos[i].ventana == buscado.ventana && blancos[i].punto == buscado.punto) {
@@ -211,9 +209,7 @@ std::optional<Falla> CorridaVentana::Correr(std::size_t eventosDeArriba, const R
         if (!falla_) {
             ComprobarEnReposo();
         }
-        if (getenv("DEPURAR2")) { const auto& e = Juego().Estado(); fprintf(stderr, "%s barcos %d turno %d paso %d t1 %d t2 %d modal %p foco %p\n", ComoCodigo({evento}).c_str(), int(e.BarcosPuestos), int(e.TurnoJugador), int(e.PasoMaquina), c_->Timer1->isActive(), c_->Timer2->isActive(), (void*)QApplication::activeModalWidget(), (void*)QGuiApplication::focusWindow()); }
     }
-    if (getenv("DEPURAR")) { const auto& e = Juego().Estado(); fprintf(stderr, "fin: %zu eventos, barcos %d turno %d aciertos %d/%d tiros %d term %d\n", consumidos_, int(e.BarcosPuestos), int(e.TurnoJugador), int(e.AciertosJugador), int(e.AciertosMaquina), int(e.TirosMaquina), int(e.JuegoTerminado)); }
     if (!falla_) {
         CerrarAlFinal();
     }
@@ -470,7 +466,7 @@ void CorridaVentana::EntregarAnidados(bool soloTemporizadores, const QWidget* ca
 }
 
 void CorridaVentana::AlTerminar() {
-    ++terminadas_; if (getenv("DEPURAR")) fprintf(stderr, "termina tras %zu: %s\n", consumidos_, ComoCodigo({anotados_[consumidos_ ? consumidos_ - 1 : 0]}).c_str());
+    ++terminadas_;
     ++cuentas_.salidas;
     if (terminadas_ == 1) {
         alSalir_ = Foto{Juego().Estado(), Juego().Vista()};

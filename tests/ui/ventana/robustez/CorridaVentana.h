@@ -110,13 +110,13 @@ private:
     std::deque<Evento> cola_;
     Secuencia anotados_;
     std::size_t consumidos_ = 0;
-    int profundidad_ = 0;                   // eventos en marcha
-    std::vector<QPointer<QWidget>> cajas_;  // las modales abiertas, la de arriba al final
-    bool entregandoEntrada_ = false;        // un evento del ratón o del teclado en marcha
-    bool cortando_ = false;                 // tras una falla: las cajas se responden y nada más
+    int profundidad_ = 0;                  // eventos en marcha
+    std::vector<QPointer<QWidget>> cajas_; // las modales abiertas, la de arriba al final
+    bool entregandoEntrada_ = false;       // un evento del ratón o del teclado en marcha
+    bool cortando_ = false;                // tras una falla: las cajas se responden y nada más
     bool ganada_ = false;
     int terminadas_ = 0;
-    std::uint64_t llamadasDelEvento_ = 0;   // cajas y bombeos desde el último evento de arriba
+    std::uint64_t llamadasDelEvento_ = 0; // cajas y bombeos desde el último evento de arriba
     std::optional<Foto> alSalir_;
     std::optional<Falla> falla_;
     CuentasVentana cuentas_;

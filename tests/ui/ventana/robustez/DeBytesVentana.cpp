@@ -112,8 +112,8 @@ CorridaDeBytes CorrerBytes(std::span<const std::uint8_t> bytes) {
     CorridaDeBytes resultado;
     resultado.semilla = lector.Semilla();
     CorridaVentana corrida(lector.Semilla());
-    resultado.falla = corrida.Explorar(
-        bytes.size(), [&](const CorridaVentana& c) { return lector.Trozo(c); });
+    resultado.falla =
+        corrida.Explorar(bytes.size(), [&](const CorridaVentana& c) { return lector.Trozo(c); });
     resultado.anotados = corrida.Anotados();
     resultado.cuentas = corrida.cuentas();
     return resultado;

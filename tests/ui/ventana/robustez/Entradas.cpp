@@ -63,12 +63,40 @@ void Raton(Mano mano, const Blanco& blanco, Qt::MouseButton boton) {
     }
 }
 
-// Bajar y subir una tecla; si la ventana se cerró al bajarla, la subida no llega a nada.
-template <class Tecla> void Teclear(QWindow* ventana, Tecla tecla, Qt::KeyboardModifiers mods) {
+// Bajar y subir una tecla, con sus modificadores antes y después, como el teclado de verdad. La
+// ventana puede cerrarse y desaparecer con cualquiera de esos pasos: los que siguen no llegan.
+void Teclear(QWindow* ventana, int tecla, Qt::KeyboardModifiers mods, const QString& texto = {}) {
     const QPointer<QWindow> guardada(ventana);
-    QTest::keyPress(ventana, tecla, mods);
-    if (guardada) {
-        QTest::keyRelease(ventana, tecla, mods);
+    struct Modificador {
+        Qt::KeyboardModifier modificador;
+        Qt::Key tecla;
+    };
+    static constexpr std::array<Modificador, 3> Modificadores{{
+        {Qt::ShiftModifier, Qt::Key_Shift},
+        {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt},
+    }};
+    const auto paso = [&](QEvent::Type tipo, int codigo, Qt::KeyboardModifiers con,
+                          const QString& letra) {
+        if (guardada) {
+            qt_handleKeyEvent(guardada, tipo, codigo, con, letra);
+            QCoreApplication::processEvents();
+        }
+    };
+    Qt::KeyboardModifiers apretados;
+    for (const Modificador& m : Modificadores) {
+        if (mods.testFlag(m.modificador)) {
+            apretados |= m.modificador;
+            paso(QEvent::KeyPress, m.tecla, apretados, {});
+        }
+    }
+    paso(QEvent::KeyPress, tecla, mods, texto);
+    paso(QEvent::KeyRelease, tecla, mods, texto);
+    for (const Modificador& m : Modificadores) {
+        if (mods.testFlag(m.modificador)) {
+            apretados &= ~m.modificador;
+            paso(QEvent::KeyRelease, m.tecla, apretados, {});
+        }
     }
 }
 
@@ -196,15 +224,31 @@ bool EsF4(const TeclaDeTabla& tecla) {
     return tecla.tecla == Qt::Key_F4 && tecla.modificadores == Qt::NoModifier;
 }
 
+// El texto que lleva una tecla de letra, de cifra o la barra, como lo da el teclado.
+QString TextoDeTecla(const TeclaDeTabla& t) {
+    if (t.modificadores & (Qt::ControlModifier | Qt::AltModifier)) {
+        return {};
+    }
+    if (t.tecla >= Qt::Key_A && t.tecla <= Qt::Key_Z) {
+        const QChar letra(u'a' + (t.tecla - Qt::Key_A));
+        return t.modificadores.testFlag(Qt::ShiftModifier) ? QString(letra.toUpper())
+                                                           : QString(letra);
+    }
+    if ((t.tecla >= Qt::Key_0 && t.tecla <= Qt::Key_9) || t.tecla == Qt::Key_Space) {
+        return QString(QChar(t.tecla));
+    }
+    return {};
+}
+
 void Pulsar(const TeclaDeTabla& tecla) {
     if (QWindow* ventana = QGuiApplication::focusWindow()) {
-        Teclear(ventana, tecla.tecla, tecla.modificadores);
+        Teclear(ventana, tecla.tecla, tecla.modificadores, TextoDeTecla(tecla));
     }
 }
 
 void PulsarEn(QWindow* ventana, const TeclaDeTabla& tecla) {
     if (ventana) {
-        Teclear(ventana, tecla.tecla, tecla.modificadores);
+        Teclear(ventana, tecla.tecla, tecla.modificadores, TextoDeTecla(tecla));
     }
 }
 
@@ -223,7 +267,9 @@ void Escribir(const QString& texto) {
         if (QGuiApplication::focusWindow() != ventana) {
             return;
         }
-        Teclear(ventana, letra.toLatin1(), Qt::NoModifier);
+        Teclear(ventana,
+                letra == ' ' ? Qt::Key_Space : Qt::Key_A + (letra.toUpper().unicode() - 'A'),
+                Qt::NoModifier, QString(letra));
     }
 }
 

@@ -19,16 +19,17 @@ enum class Tipo : std::uint8_t {
     Apretar,     // solo baja el botón izquierdo sobre el blanco
     Soltar,      // solo lo suelta sobre el blanco
     ClicDerecho, // clic con el botón derecho en el blanco
-    ClicEnPunto, // clic en un punto de la ventana del juego: dato da columna y fila de una red 16 × 16
-    Tecla,       // la tecla dato de la tabla, a la ventana que tiene el teclado
-    Escribir,    // Ctrl+A y un texto (el código de los trucos u otro) en la ventana con el teclado
-    Foco,        // activa una ventana: la del juego, el cuadro "Acerca", la caja de arriba o una ajena
-    Cerrar,      // el botón de cierre de la caja de arriba, del cuadro o de la ventana del juego
-    Tema,        // la paleta de la aplicación: clara u oscura
-    Tic1,        // un tic de Timer1, si late
-    Tic2,        // un tic de Timer2, si late
-    Llamar,      // una entrada pública de Form1: partida nueva, trucos, ayuda, historia o acerca
-    Sondeo,      // en un proceso hijo, F4 desde aquí termina el programa limpio
+    ClicEnPunto, // clic en un punto de la ventana del juego: dato da columna y fila de una red 16 ×
+                 // 16
+    Tecla,    // la tecla dato de la tabla, a la ventana que tiene el teclado
+    Escribir, // Ctrl+A y un texto (el código de los trucos u otro) en la ventana con el teclado
+    Foco,     // activa una ventana: la del juego, el cuadro "Acerca", la caja de arriba o una ajena
+    Cerrar,   // el botón de cierre de la caja de arriba, del cuadro o de la ventana del juego
+    Tema,     // la paleta de la aplicación: clara u oscura
+    Tic1,     // un tic de Timer1, si late
+    Tic2,     // un tic de Timer2, si late
+    Llamar,   // una entrada pública de Form1: partida nueva, trucos, ayuda, historia o acerca
+    Sondeo,   // en un proceso hijo, F4 desde aquí termina el programa limpio
 };
 inline constexpr int CantidadDeTipos = static_cast<int>(Tipo::Sondeo) + 1;
 

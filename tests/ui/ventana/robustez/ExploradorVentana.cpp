@@ -36,9 +36,8 @@ InformeVentana Explorar(const PlanVentana& plan) {
         {
             CorridaVentana corrida(semilla);
             GeneradorVentana generador(semilla, plan.pesos);
-            falla = corrida.Explorar(plan.eventosPorSemilla, [&](const CorridaVentana& c) {
-                return generador.Trozo(c);
-            });
+            falla = corrida.Explorar(plan.eventosPorSemilla,
+                                     [&](const CorridaVentana& c) { return generador.Trozo(c); });
             informe.cuentas += corrida.cuentas();
             anotados = corrida.Anotados();
         }

@@ -123,7 +123,7 @@ Evento GeneradorVentana::DeArriba(const CorridaVentana& corrida) {
     agregar(0.2, Tipo::Clic, corrida.BlancoDe(QStringLiteral("chkDificultad")));
     agregar(0.1, Tipo::Clic, corrida.BlancoDe(QStringLiteral("Check2")));
     agregar(0.3, Tipo::ClicMaquina, Hasta(CeldasPorRejilla));
-    agregar(1, Tipo::Tecla, Hasta(8)); // una flecha
+    agregar(1, Tipo::Tecla, Hasta(8));        // una flecha
     agregar(0.3, Tipo::Tecla, 8 + Hasta(10)); // Tab, Mayús+Tab, espacio, Intro, Escape
     return Elegir(opciones, Uniforme());
 }

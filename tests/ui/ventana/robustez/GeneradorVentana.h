@@ -12,8 +12,8 @@
 namespace zefrona::robustez::ventana {
 
 struct PesosVentana {
-    double anidar = 0.5;   // probabilidad de colar anidados tras un evento que abre una caja
-    double salir = 0;      // de terminar el programa (F4, "Salir", el cierre): acaba la corrida
+    double anidar = 0.5;    // probabilidad de colar anidados tras un evento que abre una caja
+    double salir = 0;       // de terminar el programa (F4, "Salir", el cierre): acaba la corrida
     double sondear = 0.003; // de probar F4 en un proceso hijo
 };
 

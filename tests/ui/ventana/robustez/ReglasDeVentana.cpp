@@ -23,8 +23,8 @@ namespace {
 
 using ui::ventana::Celda;
 
-template <class T> T* Buscar(QObject& raiz, const QString& nombre) {
-    return raiz.findChild<T*>(nombre);
+template <class T> T* Buscar(const QHash<QString, QObject*>& nombres, const QString& nombre) {
+    return qobject_cast<T*>(nombres.value(nombre));
 }
 
 void Anotar(std::vector<std::string>& rotas, bool cumple, const char* regla) {
@@ -74,24 +74,31 @@ void Recorrer(QAccessibleInterface* nodo, int hondura, int& nodos,
 } // namespace
 
 ControlesPorNombre::ControlesPorNombre(ui::Form1& ventana) {
+    // Una sola pasada por los objetos de la ventana: buscar cada nombre por separado recorrería
+    // los trescientos una vez por nombre.
+    for (QObject* objeto : ventana.findChildren<QObject*>()) {
+        if (!objeto->objectName().isEmpty() && !porNombre.contains(objeto->objectName())) {
+            porNombre.insert(objeto->objectName(), objeto);
+        }
+    }
     for (int k = 0; k < 100; ++k) {
-        Label1[k] = Buscar<Celda>(ventana, QStringLiteral("Label1_%1").arg(k));
-        Label2[k] = Buscar<Celda>(ventana, QStringLiteral("Label2_%1").arg(k));
+        Label1[k] = Buscar<Celda>(porNombre, QStringLiteral("Label1_%1").arg(k));
+        Label2[k] = Buscar<Celda>(porNombre, QStringLiteral("Label2_%1").arg(k));
     }
-    lblEstado = Buscar<QLabel>(ventana, QStringLiteral("lblEstado"));
-    lblMensajes = Buscar<QLabel>(ventana, QStringLiteral("lblMensajes"));
+    lblEstado = Buscar<QLabel>(porNombre, QStringLiteral("lblEstado"));
+    lblMensajes = Buscar<QLabel>(porNombre, QStringLiteral("lblMensajes"));
     for (int i = 0; i < 5; ++i) {
-        Option[i] = Buscar<QRadioButton>(ventana, QStringLiteral("Option%1").arg(i + 1));
+        Option[i] = Buscar<QRadioButton>(porNombre, QStringLiteral("Option%1").arg(i + 1));
     }
-    Check1 = Buscar<QCheckBox>(ventana, QStringLiteral("Check1"));
-    Check2 = Buscar<QCheckBox>(ventana, QStringLiteral("Check2"));
-    chkDificultad = Buscar<QCheckBox>(ventana, QStringLiteral("chkDificultad"));
-    Text1 = Buscar<QLineEdit>(ventana, QStringLiteral("Text1"));
-    Command1 = Buscar<QPushButton>(ventana, QStringLiteral("Command1"));
-    Timer1 = Buscar<QTimer>(ventana, QStringLiteral("Timer1"));
-    Timer2 = Buscar<QTimer>(ventana, QStringLiteral("Timer2"));
-    mnuCheats = Buscar<QAction>(ventana, QStringLiteral("mnuCheats"));
-    cursor = Buscar<QWidget>(ventana, QStringLiteral("cursorTeclado"));
+    Check1 = Buscar<QCheckBox>(porNombre, QStringLiteral("Check1"));
+    Check2 = Buscar<QCheckBox>(porNombre, QStringLiteral("Check2"));
+    chkDificultad = Buscar<QCheckBox>(porNombre, QStringLiteral("chkDificultad"));
+    Text1 = Buscar<QLineEdit>(porNombre, QStringLiteral("Text1"));
+    Command1 = Buscar<QPushButton>(porNombre, QStringLiteral("Command1"));
+    Timer1 = Buscar<QTimer>(porNombre, QStringLiteral("Timer1"));
+    Timer2 = Buscar<QTimer>(porNombre, QStringLiteral("Timer2"));
+    mnuCheats = Buscar<QAction>(porNombre, QStringLiteral("mnuCheats"));
+    cursor = Buscar<QWidget>(porNombre, QStringLiteral("cursorTeclado"));
 }
 
 int ControlesPorNombre::RejillaDe(const QObject* objeto, int& celda) const {
@@ -112,8 +119,8 @@ void ReglasDeLaVista(const ControlesPorNombre& c, const VistaJuego& v,
     bool textos = true;
     bool fondos = true;
     for (int k = 0; k < 100; ++k) {
-        for (const auto& [celdas, vista] : {std::pair{&c.Label1, &v.Label1},
-                                           std::pair{&c.Label2, &v.Label2}}) {
+        for (const auto& [celdas, vista] :
+             {std::pair{&c.Label1, &v.Label1}, std::pair{&c.Label2, &v.Label2}}) {
             const Celda& celda = *(*celdas)[k];
             textos = textos && celda.text() == QString::fromStdString((*vista)[k].Texto);
             fondos = fondos && celda.Fondo() == (*vista)[k].Fondo;
@@ -135,8 +142,7 @@ void ReglasDeLaVista(const ControlesPorNombre& c, const VistaJuego& v,
            c.Check1->isEnabled() == v.Check1Habilitado &&
                c.Check2->isEnabled() == v.Check2Habilitado && c.chkDificultad->isEnabled(),
            "las casillas habilitadas son las de la vista");
-    Anotar(rotas,
-           c.Timer1->isActive() == v.Timer1Activo && c.Timer2->isActive() == v.Timer2Activo,
+    Anotar(rotas, c.Timer1->isActive() == v.Timer1Activo && c.Timer2->isActive() == v.Timer2Activo,
            "los temporizadores laten como dice la vista");
     Anotar(rotas,
            c.mnuCheats->isVisible() == v.mnuCheatsVisible &&
@@ -165,7 +171,8 @@ void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, bool arbol
     for (int rejilla = 0; rejilla < 2; ++rejilla) {
         for (int k = 0; k < 100; ++k) {
             const Celda* celda = (rejilla == 0 ? c.Label1 : c.Label2)[k];
-            lugares.insert(QRect(celda->mapToGlobal(QPoint(0, 0)), celda->size()), 100 * rejilla + k);
+            lugares.insert(QRect(celda->mapToGlobal(QPoint(0, 0)), celda->size()),
+                           100 * rejilla + k);
         }
     }
 
@@ -220,7 +227,8 @@ void ReglasDelCursor(const ControlesPorNombre& c, std::vector<std::string>& rota
     Anotar(rotas, enCelda, "el cursor del teclado se ve solo con el foco en una celda");
     if (enCelda) {
         const QRect marco = c.cursor->geometry();
-        Anotar(rotas, marco.contains(foco->geometry()) && marco.center() == foco->geometry().center(),
+        Anotar(rotas,
+               marco.contains(foco->geometry()) && marco.center() == foco->geometry().center(),
                "el cursor del teclado rodea la celda que tiene el foco");
     }
 }

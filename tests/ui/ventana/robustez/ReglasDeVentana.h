@@ -5,7 +5,9 @@
 // como lo recorre un lector de pantalla, y las ventanas y el foco que Qt conoce.
 #include "game/VistaJuego.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QString>
 #include <array>
 #include <string>
 #include <vector>
@@ -46,6 +48,10 @@ struct ControlesPorNombre {
     QTimer* Timer2 = nullptr;
     QAction* mnuCheats = nullptr;
     QWidget* cursor = nullptr; // el marco del cursor del teclado
+
+    // Cualquier control u objeto de la ventana por su nombre; nulo si no lo hay.
+    QObject* PorNombre(const QString& nombre) const { return porNombre.value(nombre); }
+    QHash<QString, QObject*> porNombre;
 
     // La rejilla (0 la de la computadora, 1 la del jugador) y la celda de un control; -1 si no
     // es una celda.

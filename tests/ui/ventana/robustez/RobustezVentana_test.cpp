@@ -22,8 +22,8 @@ TEST(RobustezVentana, UnasPartidasAlAzarNoRompenNingunaRegla) {
     // cajas o de colar eventos en ellas, esta prueba ya no probaría nada.
     const CuentasVentana& c = informe.cuentas;
     std::cout << c.eventos << " eventos de arriba, " << c.anidados << " anidados, " << c.cajas
-              << " cajas, " << c.bombeos << " bombeos, " << c.ganadas << " ganadas, "
-              << c.salidas << " salidas, " << c.sondeos << " sondeos\n";
+              << " cajas, " << c.bombeos << " bombeos, " << c.ganadas << " ganadas, " << c.salidas
+              << " salidas, " << c.sondeos << " sondeos\n";
     EXPECT_GE(c.ganadas, 2U);
     EXPECT_GT(c.cajas, 100U);
     EXPECT_GT(c.anidados, c.eventos / 20);
