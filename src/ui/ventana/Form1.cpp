@@ -102,9 +102,14 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
             [cursor, accesibilidad] { accesibilidad->VistaMostrada(cursor->CeldaConFoco()); });
     connect(cursor, &ventana::CursorTeclado::ContraElBorde, accesibilidad,
             &ventana::AccesibilidadCeldas::ContraElBorde);
+    cursor_ = cursor;
+    accesibilidad_ = accesibilidad;
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    delete accesibilidad_;
+    delete cursor_;
+}
 
 void Form1::Preparar() {
     ensurePolished();
