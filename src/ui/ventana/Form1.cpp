@@ -240,16 +240,23 @@ void Form1::ClickEnter() {
     Actualizar();
 }
 
+// Con el programa terminado no se abre nada más, aunque el pedido llegue tarde.
 void Form1::ElegirAyuda() {
-    MostrarAyuda(*cajas_);
+    if (!partida_->Terminado()) {
+        MostrarAyuda(*cajas_);
+    }
 }
 
 void Form1::ElegirEvolucion() {
-    MostrarEvolucion(*cajas_);
+    if (!partida_->Terminado()) {
+        MostrarEvolucion(*cajas_);
+    }
 }
 
 void Form1::ElegirAcerca() {
-    frmAbout::Mostrar(this);
+    if (!partida_->Terminado()) {
+        frmAbout::Mostrar(this);
+    }
 }
 
 } // namespace zefrona::ui

@@ -393,6 +393,9 @@ void CorridaVentana::AlAbrirCaja(QPointer<QWidget> caja) {
     }
     ++cuentas_.cajas;
     cajas_.push_back(caja);
+    if (Salio()) {
+        Fallar("tras salir no se abre ninguna caja");
+    }
     ContarLlamada();
     if (!cortando_) {
         Asentar(ventana_.get());

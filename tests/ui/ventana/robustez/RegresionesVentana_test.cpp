@@ -8,11 +8,17 @@ namespace {
 
 using enum Tipo;
 
-// Sin regresiones todavía: una corrida vacía que solo abre y cierra la ventana.
-TEST(RegresionVentana, AbrirYCerrarLaVentana) {
-    CorridaVentana corrida(1);
-    const auto falla = corrida.Repetir({});
-    EXPECT_FALSE(falla) << Describir(falla);
+// Con el programa ya terminado, "Acerca del Autor", la ayuda o la historia abrían sus ventanas
+// sobre una ventana del juego cerrada.
+TEST(RegresionVentana, TrasSalirNoSeAbreNingunaVentana) {
+    for (const int entrada : {6, 9, 13}) { // ayuda, historia, acerca
+        CorridaVentana corrida(1000020);
+        const auto falla = corrida.Repetir({
+            {Cerrar, 2},
+            {Llamar, entrada},
+        });
+        EXPECT_FALSE(falla) << entrada << ": " << Describir(falla);
+    }
 }
 
 } // namespace
