@@ -251,8 +251,12 @@ void ReglasDeLasCajas(ui::Form1& ventana, const std::vector<QPointer<QWidget>>& 
     if (!arriba || !arriba->isVisible()) {
         return;
     }
-    Anotar(rotas, !abiertas.empty() && abiertas.back() == arriba,
-           "la caja modal activa es la última que se abrió");
+    // Una caja ya respondida sigue en la lista hasta que su bucle vuelva.
+    QWidget* ultima = nullptr;
+    for (const QPointer<QWidget>& caja : abiertas) {
+        ultima = caja && caja->isVisible() ? caja.data() : ultima;
+    }
+    Anotar(rotas, ultima == arriba, "la caja modal activa es la última que se abrió");
     if (QGuiApplication::focusWindow() == nullptr) {
         return; // el teclado está en otro programa
     }

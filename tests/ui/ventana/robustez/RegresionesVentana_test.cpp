@@ -21,5 +21,19 @@ TEST(RegresionVentana, TrasSalirNoSeAbreNingunaVentana) {
     }
 }
 
+// Escape cerraba la primera página de la ayuda abierta dentro de otra caja; hasta que su bucle
+// volviera, la caja de afuera era otra vez la modal activa, y la corrida la tomaba por una caja
+// fuera de lugar. Ahora la que cuenta es la última que sigue abierta.
+TEST(RegresionVentana, UnaCajaRespondidaDentroDeOtraDejaActivaLaDeAfuera) {
+    CorridaVentana corrida(1000041);
+    const auto falla = corrida.Repetir({
+        {ClicJugador, 13},
+        {Clic, 165},
+        {Llamar, 7, 1},
+        {Tecla, 17, 2},
+    });
+    EXPECT_FALSE(falla) << Describir(falla);
+}
+
 } // namespace
 } // namespace zefrona::robustez::ventana
