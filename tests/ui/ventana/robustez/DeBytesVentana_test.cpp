@@ -68,6 +68,7 @@ TEST(DeBytesVentana, LasSemillasDelFuzzerLleganLejosSinRomperNada) {
         {"jugador-gana", 1, false, 1},
         {"cajas-en-cajas", 0, true, 1},
         {"teclado-y-foco", 0, true, 1},
+        {"acerca-y-sistema", 0, true, 1},
     };
     const std::filesystem::path carpeta = ZEFRONA_SEMILLAS_FUZZ_VENTANA;
     std::size_t archivos = 0;

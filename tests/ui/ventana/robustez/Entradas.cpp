@@ -157,7 +157,10 @@ std::vector<QWidget*> VentanasDelJuego(QWidget& juego) {
 
 std::vector<Blanco> Blancos(QWidget& juego) {
     std::vector<Blanco> blancos;
-    for (QWidget* ventana : VentanasDelJuego(juego)) {
+    // La ventana de arriba primero: lo que tapa a las demás queda al alcance de un solo byte.
+    const std::vector<QWidget*> ventanas = VentanasDelJuego(juego);
+    for (auto de = ventanas.rbegin(); de != ventanas.rend(); ++de) {
+        QWidget* ventana = *de;
         blancos.push_back({ventana, ventana->rect().center()});
         for (QWidget* control : ventana->findChildren<QWidget*>()) {
             if (control->isWindow() || !control->isVisible() ||

@@ -24,8 +24,9 @@ struct Blanco {
 // cuelgan de ella (el cuadro "Acerca", las cajas, los menús abiertos), como fueron creadas.
 std::vector<QWidget*> VentanasDelJuego(QWidget& juego);
 
-// Todos los blancos de esas ventanas: cada control a la vista que recibe el ratón, cada elemento
-// visible de la barra de menús y de un menú abierto, y cada ventana en su centro.
+// Todos los blancos de esas ventanas, de la de arriba a la del juego: cada control a la vista
+// que recibe el ratón, cada elemento visible de la barra de menús y de un menú abierto, y cada
+// ventana en su centro.
 std::vector<Blanco> Blancos(QWidget& juego);
 
 // El centro de un control en coordenadas de su ventana.
