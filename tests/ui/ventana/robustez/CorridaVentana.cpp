@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -491,8 +492,12 @@ void CorridaVentana::Sondear() {
         SondearEnElHijo();
     }
     int estado = 0;
-    if (hijo < 0 || waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado) ||
-        WEXITSTATUS(estado) != 0) {
+    pid_t esperado = -1;
+    // Una señal (la alarma con que libFuzzer mide el tiempo) puede cortar la espera.
+    do {
+        esperado = hijo < 0 ? hijo : waitpid(hijo, &estado, 0);
+    } while (esperado < 0 && hijo >= 0 && errno == EINTR);
+    if (esperado != hijo || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
         Fallar("F4 termina el programa limpio desde cualquier estado");
     }
 }
