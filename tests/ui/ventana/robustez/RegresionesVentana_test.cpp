@@ -1,7 +1,9 @@
 // Las secuencias mínimas que rompieron una regla de la ventana, repetidas tal cual.
 #include "CorridaVentana.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
 namespace zefrona::robustez::ventana {
 namespace {
@@ -32,6 +34,27 @@ TEST(RegresionVentana, UnaCajaRespondidaDentroDeOtraDejaActivaLaDeAfuera) {
         {Llamar, 7, 1},
         {Tecla, 17, 2},
     });
+    EXPECT_FALSE(falla) << Describir(falla);
+}
+
+// La alarma con que libFuzzer mide el tiempo de cada entrada cortaba la espera del proceso hijo
+// que prueba F4, y la corrida lo tomaba por una salida fallida. Aquí una alarma cada milisegundo,
+// sin reanudar lo que corta, cae de seguro en la espera.
+TEST(RegresionVentana, UnaSenialNoCortaLaPruebaDeF4) {
+    struct sigaction accion {};
+    accion.sa_handler = [](int) {};
+    struct sigaction antes {};
+    ASSERT_EQ(sigaction(SIGALRM, &accion, &antes), 0);
+    itimerval cadaMilisegundo{{0, 1000}, {0, 1000}};
+    setitimer(ITIMER_REAL, &cadaMilisegundo, nullptr);
+    std::optional<Falla> falla;
+    {
+        CorridaVentana corrida(3);
+        falla = corrida.Repetir({{ClicJugador, 0}, {Sondeo}, {Tic1}, {Sondeo}, {Sondeo}});
+    }
+    itimerval parada{};
+    setitimer(ITIMER_REAL, &parada, nullptr);
+    sigaction(SIGALRM, &antes, nullptr);
     EXPECT_FALSE(falla) << Describir(falla);
 }
 
