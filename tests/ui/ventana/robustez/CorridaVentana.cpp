@@ -410,20 +410,27 @@ void CorridaVentana::AlAbrirCaja(QPointer<QWidget> caja) {
 }
 
 void CorridaVentana::Responder(QWidget& caja) {
+    // Como una persona: de una manera por turno y, si la caja sigue ahí (Escape con el botón del
+    // ratón apretado sobre OK solo suelta el botón, como en Qt), suelta el ratón y prueba otra.
     QPointer<QWidget> respondida(&caja);
-    switch (cuentas_.cajas % 4) {
-    case 0:
-        PulsarEn(caja.windowHandle(), {Qt::Key_Return, Qt::NoModifier});
-        break;
-    case 1:
-        PulsarEn(caja.windowHandle(), {Qt::Key_Escape, Qt::NoModifier});
-        break;
-    case 2:
-        PulsarEn(caja.windowHandle(), {Qt::Key_Enter, Qt::KeypadModifier});
-        break;
-    default:
-        caja.close();
-        break;
+    for (std::uint64_t intento = 0; intento < 4 && Abierta(respondida); ++intento) {
+        if (intento > 0) {
+            SoltarTodo(respondida);
+        }
+        switch ((cuentas_.cajas + intento) % 4) {
+        case 0:
+            PulsarEn(respondida->windowHandle(), {Qt::Key_Return, Qt::NoModifier});
+            break;
+        case 1:
+            PulsarEn(respondida->windowHandle(), {Qt::Key_Escape, Qt::NoModifier});
+            break;
+        case 2:
+            PulsarEn(respondida->windowHandle(), {Qt::Key_Enter, Qt::KeypadModifier});
+            break;
+        default:
+            respondida->close();
+            break;
+        }
     }
     if (Abierta(respondida)) {
         Fallar("una caja se cierra con Intro, Escape o su botón de cierre");

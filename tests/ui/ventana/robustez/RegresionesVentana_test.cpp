@@ -58,5 +58,22 @@ TEST(RegresionVentana, UnaSenialNoCortaLaPruebaDeF4) {
     EXPECT_FALSE(falla) << Describir(falla);
 }
 
+// Con el botón del ratón apretado sobre OK, Escape solo suelta el botón y la caja sigue abierta,
+// como en todo Qt: quien responde la caja lo prueba de otra manera, no es una caja trabada.
+TEST(RegresionVentana, EscapeConElBotonApretadoNoCierraLaCaja) {
+    CorridaVentana corrida(1000652);
+    const auto falla = corrida.Repetir({
+        {Clic, 228},
+        {ClicJugador, 26},
+        {ClicJugador, 30},
+        {ClicJugador, 44},
+        {ClicJugador, 60},
+        {Tic1},
+        {ClicMaquina, 52},
+        {Apretar, 2, 1},
+    });
+    EXPECT_FALSE(falla) << Describir(falla);
+}
+
 } // namespace
 } // namespace zefrona::robustez::ventana
