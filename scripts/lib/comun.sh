@@ -85,6 +85,20 @@ probar_fuzzer() {
         "$carpeta/corpus" "$raiz/tests/fuzz/semillas"
 }
 
+# Compila el fuzzer de la ventana con clang en la carpeta dada y lo corre los segundos pedidos
+# desde las semillas de tests/fuzz/ventana/semillas, como probar_fuzzer. Cada entrada abre la
+# ventana de verdad sin pantalla; una que rompe una regla tarda en encogerse, de ahí el tope de
+# 120 s por entrada. Lo descubierto queda en corpus/ y una falla como falla-*.
+probar_fuzzer_ventana() {
+    local carpeta="$1" segundos="$2"
+    cmake -S "$raiz/tests/fuzz/ventana" -B "$carpeta" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    cmake --build "$carpeta" -j "$(nproc)"
+    mkdir -p "$carpeta/corpus"
+    QT_QPA_PLATFORM=offscreen con_sanitizers "$carpeta/fuzz_ventana" -max_total_time="$segundos" \
+        -timeout=120 -print_final_stats=1 -artifact_prefix="$carpeta/falla-" \
+        "$carpeta/corpus" "$raiz/tests/fuzz/ventana/semillas"
+}
+
 # "N passed, N failed" de una pasada, leído de su salida: de la última línea de ctest, o una
 # prueba para el fuzzer (pasa si terminó sin hallazgos). Lo que no llegó a correr (no compiló)
 # cuenta como una falla.

@@ -101,9 +101,14 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
             [cursor, accesibilidad] { accesibilidad->VistaMostrada(cursor->CeldaConFoco()); });
     connect(cursor, &ventana::CursorTeclado::ContraElBorde, accesibilidad,
             &ventana::AccesibilidadCeldas::ContraElBorde);
+    cursor_ = cursor;
+    accesibilidad_ = accesibilidad;
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    delete accesibilidad_;
+    delete cursor_;
+}
 
 void Form1::Preparar() {
     ensurePolished();
@@ -234,16 +239,23 @@ void Form1::ClickEnter() {
     Actualizar();
 }
 
+// Con el programa terminado no se abre nada más, aunque el pedido llegue tarde.
 void Form1::ElegirAyuda() {
-    MostrarAyuda(*cajas_);
+    if (!partida_->Terminado()) {
+        MostrarAyuda(*cajas_);
+    }
 }
 
 void Form1::ElegirEvolucion() {
-    MostrarEvolucion(*cajas_);
+    if (!partida_->Terminado()) {
+        MostrarEvolucion(*cajas_);
+    }
 }
 
 void Form1::ElegirAcerca() {
-    frmAbout::Mostrar(this);
+    if (!partida_->Terminado()) {
+        frmAbout::Mostrar(this);
+    }
 }
 
 } // namespace zefrona::ui

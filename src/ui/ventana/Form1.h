@@ -85,6 +85,10 @@ private:
     std::function<double()> reloj_;
     std::function<void()> terminar_;
     std::unique_ptr<Partida> partida_;
+    // Hijos de la ventana que leen la partida y los controles: se borran en ~Form1, antes que
+    // ellos, y no con los demás hijos, que Qt borra después de los miembros.
+    QObject* cursor_ = nullptr;
+    QObject* accesibilidad_ = nullptr;
     bool cargada_ = false;
     bool terminando_ = false;
 };

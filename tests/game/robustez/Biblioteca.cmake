@@ -6,7 +6,6 @@ add_library(zefrona_robustez STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Apuntar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Corrida.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DeBytes.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Encoger.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Evento.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Explorador.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Generador.cpp

@@ -1,5 +1,7 @@
 #include "Evento.h"
 
+#include "Escribir.h"
+
 #include <array>
 
 namespace zefrona::robustez {
@@ -21,22 +23,7 @@ std::string_view NombreDe(Tipo tipo) {
 }
 
 std::string ComoCodigo(const Secuencia& secuencia) {
-    std::string codigo;
-    for (std::size_t i = 0; i < secuencia.size(); ++i) {
-        const Evento& e = secuencia[i];
-        codigo += "{";
-        codigo += NombreDe(e.tipo);
-        if (e.dato != 0 || e.nivel != 0) {
-            codigo += ", " + std::to_string(e.dato);
-        }
-        if (e.nivel != 0) {
-            codigo += ", " + std::to_string(e.nivel);
-        }
-        codigo += "},";
-        // Cuatro eventos por renglón se leen de un vistazo.
-        codigo += (i % 4 == 3 || i + 1 == secuencia.size()) ? "\n" : " ";
-    }
-    return codigo;
+    return CodigoDe(secuencia);
 }
 
 } // namespace zefrona::robustez

@@ -1,6 +1,7 @@
 #include "Explorador.h"
 
 #include "Encoger.h"
+#include "Escribir.h"
 
 namespace zefrona::robustez {
 
@@ -29,23 +30,8 @@ Pesos PesosDeLaSemilla(const Pesos& base, std::uint64_t semilla) {
 } // namespace
 
 std::string Hallazgo::Texto() const {
-    std::string texto = "Regla rota: " + Describir(falla) + ", semilla " + std::to_string(semilla) +
-                        "; la secuencia de " + std::to_string(largoOriginal) +
-                        " eventos se encoge a " + std::to_string(minima.size()) + ":\n\n";
-    texto += "TEST(Regresion, Semilla" + std::to_string(semilla) + ") {\n";
-    texto += "    using enum Tipo;\n";
-    texto += "    Corrida corrida(" + std::to_string(semilla) + ");\n";
-    texto += "    const auto falla = corrida.Repetir({\n";
-    std::string codigo = ComoCodigo(minima);
-    for (std::size_t inicio = 0; inicio < codigo.size();) {
-        const auto fin = codigo.find('\n', inicio);
-        texto += "        " + codigo.substr(inicio, fin - inicio + 1);
-        inicio = fin + 1;
-    }
-    texto += "    });\n";
-    texto += "    EXPECT_FALSE(falla) << Describir(falla);\n";
-    texto += "}\n";
-    return texto;
+    return TextoDeRegresion({"Regresion", "Corrida", Describir(falla), semilla, largoOriginal,
+                             minima.size(), ComoCodigo(minima)});
 }
 
 std::optional<std::size_t> FallaTrasConLaRegla(std::uint64_t semilla, const Secuencia& secuencia,

@@ -6,6 +6,8 @@
 #include "Momentos.h"
 #include "Paso.h"
 #include "game/Textos.h"
+#include "ui/ventana/AccesibilidadCeldas.h"
+#include "ui/ventana/CursorTeclado.h"
 
 #include <QProperty>
 
@@ -262,6 +264,35 @@ private slots:
         for (const QWidget* w : QApplication::topLevelWidgets()) {
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         }
+    }
+
+    // El cursor del teclado y la capa para los lectores leen la partida y los controles de la
+    // ventana, que ella guarda como miembros: al destruirse la ventana tienen que irse antes que
+    // ellos, no con los demás hijos, que Qt borra después. La caja de la ventana se destruye
+    // justo tras la partida: sirve de testigo.
+    void LoQueLeeLaPartidaSeVaAntesQueElla() {
+        struct CajaTestigo final : CajaMensajes {
+            explicit CajaTestigo(bool& destruida) : destruida_(destruida) {}
+            ~CajaTestigo() override { destruida_ = true; }
+            void Mostrar(const Aviso&) override {}
+            bool& destruida_;
+        };
+        bool partidaDestruida = false;
+        Form1::Piezas piezas;
+        piezas.cajas = std::make_unique<CajaTestigo>(partidaDestruida);
+        piezas.bomba = std::make_unique<BombaGrabadora>();
+        piezas.terminar = [] {};
+        auto ventana = std::make_unique<Form1>(std::move(piezas));
+        ventana->show();
+        QList<QObject*> lectores{ventana->findChild<ui::ventana::CursorTeclado*>(),
+                                 ventana->findChild<ui::ventana::AccesibilidadCeldas*>()};
+        QList<bool> conLaPartidaViva;
+        for (QObject* lector : lectores) {
+            QVERIFY(lector);
+            connect(lector, &QObject::destroyed, [&] { conLaPartidaViva << !partidaDestruida; });
+        }
+        ventana.reset();
+        QCOMPARE(conLaPartidaViva, (QList<bool>{true, true}));
     }
 };
 

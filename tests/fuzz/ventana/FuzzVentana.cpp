@@ -1,0 +1,46 @@
+// El fuzzer de la ventana: cada entrada es una semilla y una tira de eventos (ver
+// DeBytesVentana.h) que llegan a Form1 como el ratón y el teclado de una persona, con las reglas
+// de la partida y de la ventana comprobadas tras cada uno. Una regla rota escribe la prueba
+// lista para RegresionesVentana_test.cpp y aborta, y libFuzzer guarda la entrada.
+#include "Aplicacion.h"
+#include "DeBytesVentana.h"
+#include "ExploradorVentana.h"
+
+#include <QApplication>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+namespace {
+
+// Cada intento de encoger abre una ventana nueva: con los sanitizers, unos cientos caben en el
+// tiempo que libFuzzer da a una entrada.
+constexpr std::size_t IntentosDeEncoger = 300;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    using namespace zefrona::robustez::ventana;
+    ElegirPantallaSinVentanas();
+    static int argc = 1;
+    static char nombre[] = "fuzz_ventana";
+    static char* argv[] = {nombre, nullptr};
+    // Vive hasta el final del proceso: destruirla al salir, tras las variables estáticas de Qt,
+    // no termina bien.
+    static auto* aplicacion = new QApplication(argc, argv);
+    PrepararAplicacion(*aplicacion);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
+    using namespace zefrona::robustez::ventana;
+    const CorridaDeBytes corrida = CorrerBytes(std::span(datos, tamano));
+    if (corrida.falla) {
+        const HallazgoVentana hallazgo =
+            HallazgoEncogido(corrida.semilla, *corrida.falla, corrida.anotados, IntentosDeEncoger);
+        std::fprintf(stderr, "%s", hallazgo.Texto().c_str());
+        std::abort();
+    }
+    return 0;
+}

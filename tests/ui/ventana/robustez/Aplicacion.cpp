@@ -1,0 +1,53 @@
+#include "Aplicacion.h"
+
+#include "ui/comun/Fuentes.h"
+#include "ui/comun/Recursos.h"
+#include "ui/comun/TraduccionQt.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <cstdlib>
+
+namespace zefrona::robustez::ventana {
+
+namespace {
+
+// Un lector de pantalla que escucha todo lo que la ventana le avisa y pregunta por cada objeto
+// del aviso, como lo haría Orca: un aviso sobre un control que ya no existe se ve aquí.
+void Escuchar(QAccessibleEvent* aviso) {
+    if (QAccessibleInterface* interfaz = aviso->accessibleInterface()) {
+        if (interfaz->isValid()) {
+            (void)interfaz->text(QAccessible::Name);
+            (void)interfaz->role();
+        }
+    }
+}
+
+QtMessageHandler anterior = nullptr;
+
+// Lo que la plataforma sin pantalla dice de lo que no sabe hacer no es del juego.
+void Callar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje) {
+    if (mensaje.contains(QStringLiteral("does not support propagateSizeHints"))) {
+        return;
+    }
+    if (anterior) {
+        anterior(tipo, contexto, mensaje);
+    }
+}
+
+} // namespace
+
+void ElegirPantallaSinVentanas() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+void PrepararAplicacion(QApplication& aplicacion) {
+    ui::CargarTraduccionDeQt(aplicacion);
+    ui::CargarRecursos();
+    ui::RegistrarSustitutosDeFuentes();
+    anterior = qInstallMessageHandler(Callar);
+    QAccessible::installUpdateHandler(Escuchar);
+    QAccessible::setActive(true);
+}
+
+} // namespace zefrona::robustez::ventana
