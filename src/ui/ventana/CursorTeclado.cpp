@@ -147,6 +147,7 @@ bool CursorTeclado::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::FocusOut:
         focoEnCelda_ = false;
         Actualizar();
+        emit SeFue(bando, actual_[Indice(bando)]);
         break;
     default:
         break;
@@ -173,16 +174,17 @@ bool CursorTeclado::Tecla(Bando bando, const QKeyEvent& tecla) {
     if (flecha != Flechas.end()) {
         const int fila = FilaDe(celda) + flecha->filas;
         const int columna = ColumnaDe(celda) + flecha->columnas;
-        const bool dentro =
-            0 <= fila && fila < LadoRejilla && 0 <= columna && columna < LadoRejilla;
+        const Llegada llegada = flecha->filas != 0 ? Llegada::PorLaColumna : Llegada::PorLaFila;
         // En el borde el cursor se queda donde está.
+        const bool dentro = EnRejilla(fila, columna);
         if (dentro) {
+            emit Llega(bando, NumeroDeCelda(fila, columna), llegada);
             Elegir(bando, NumeroDeCelda(fila, columna));
         }
         RejillaDe(bando)[actual_[Indice(bando)]]->setFocus(Qt::OtherFocusReason);
         Actualizar();
         if (!dentro) {
-            emit ContraElBorde(bando, celda);
+            emit ContraElBorde(bando, celda, llegada);
         }
         return true;
     }

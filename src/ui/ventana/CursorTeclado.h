@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QRadioButton;
@@ -42,8 +43,12 @@ public:
     void AlMostrarVista() { ParadaEnLaOpcionElegida(); }
 
 signals:
+    // Una flecha está por llevar el foco a la celda, por su fila o por su columna.
+    void Llega(Bando bando, int celda, Llegada llegada);
+    // El foco dejó la celda del cursor.
+    void SeFue(Bando bando, int celda);
     // Una flecha chocó con el borde de la rejilla: el cursor se quedó en la celda.
-    void ContraElBorde(Bando bando, int celda);
+    void ContraElBorde(Bando bando, int celda, Llegada llegada);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
