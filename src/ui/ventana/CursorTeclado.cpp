@@ -1,5 +1,6 @@
 #include "CursorTeclado.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -72,7 +73,8 @@ bool EsDeMouse(QEvent::Type tipo) {
 
 CursorTeclado::CursorTeclado(QWidget& ventana, const ControlesForm1& controles, Clic clic)
     : QObject(&ventana), ventana_(&ventana), rejillas_{controles.Label1, controles.Label2},
-      opciones_(controles.Option), clic_(std::move(clic)) {
+      opciones_(controles.Option), clic_(std::move(clic)),
+      lectorEscucha_([] { return QAccessible::isActive(); }) {
     marco_ = new MarcoDelCursor(*rejillas_[0][0]->parentWidget());
     for (Bando bando : {Bando::Maquina, Bando::Jugador}) {
         for (ventana::Celda* celda : RejillaDe(bando)) {
@@ -189,8 +191,9 @@ bool CursorTeclado::Tecla(Bando bando, const QKeyEvent& tecla) {
         return true;
     }
     Actualizar();
-    // Sin el marco a la vista, la tecla solo lo muestra. Mantenerla apretada no repite el clic.
-    if (seVeia && !tecla.isAutoRepeat()) {
+    // Sin el marco a la vista la tecla solo lo muestra, salvo que un lector escuche. Mantenerla
+    // apretada no repite el clic.
+    if ((seVeia || lectorEscucha_()) && !tecla.isAutoRepeat()) {
         clic_(bando, celda);
     }
     return true;
