@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <utility>
 
 namespace zefrona::ui::ventana {
 
@@ -16,6 +17,10 @@ namespace {
 
 int Indice(Bando bando) {
     return bando == Bando::Maquina ? 0 : 1;
+}
+
+const RejillaVista& RejillaDe(const VistaJuego& vista, Bando bando) {
+    return bando == Bando::Maquina ? vista.Label1 : vista.Label2;
 }
 
 // Las cifras de Label3 que encabezan las columnas y las filas de cada rejilla.
@@ -27,20 +32,11 @@ TablaDeCeldas::Cifras Cifras(const ControlesForm1& c, int primera) {
     return cifras;
 }
 
-// Si un lector ya miraba la ventana mientras se armaba, Qt pudo dar al área cliente la interfaz
-// de siempre, con las celdas como hijas: se la descarta, y la próxima ya las pone en sus tablas.
-void RehacerInterfaz(QWidget& area, Celda& celda) {
-    QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(&area);
-    if (interfaz && interfaz->indexOfChild(QAccessible::queryAccessibleInterface(&celda)) >= 0) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(interfaz));
-    }
-}
-
 } // namespace
 
 AccesibilidadCeldas::AccesibilidadCeldas(ControlesForm1& controles, const VistaJuego& vista,
                                          QWidget& ventana)
-    : QObject(&ventana), c_(controles), vista_(vista), anterior_(vista) {
+    : QObject(&ventana), c_(controles), vista_(vista), mostrada_(vista) {
     static const bool instalada = [] {
         QAccessible::installFactory(InterfazAccesible);
         return true;
@@ -50,7 +46,6 @@ AccesibilidadCeldas::AccesibilidadCeldas(ControlesForm1& controles, const VistaJ
     tablas_ = {
         new TablaDeCeldas(Bando::Maquina, c_.Label1, Cifras(c_, 0), Cifras(c_, 20), cliente),
         new TablaDeCeldas(Bando::Jugador, c_.Label2, Cifras(c_, 10), Cifras(c_, 30), cliente)};
-    RehacerInterfaz(cliente, *c_.Label1[0]);
     anunciador_ = new Anunciador(cliente);
     c_.Picture1->setAccessibleName(QStringLiteral("Un barco de guerra en el mar"));
     c_.Image1->setAccessibleName(QStringLiteral("Zefrona"));
@@ -60,7 +55,7 @@ AccesibilidadCeldas::AccesibilidadCeldas(ControlesForm1& controles, const VistaJ
 }
 
 void AccesibilidadCeldas::Nombrar(Bando bando) {
-    const auto palabras = LoQueSeVe(bando, bando == Bando::Maquina ? vista_.Label1 : vista_.Label2);
+    const auto palabras = LoQueSeVe(bando, RejillaDe(mostrada_, bando));
     for (int k = 0; k < CeldasPorRejilla; ++k) {
         Nombrar(bando, k, palabras[k]);
     }
@@ -82,8 +77,7 @@ void AccesibilidadCeldas::Nombrar(Bando bando, int celda, const std::string& loQ
 // del lector, que lee los nombres después de que el foco se movió.
 void AccesibilidadCeldas::Llega(Bando bando, int celda, Llegada llegada) {
     llegado_ = Llegado{bando, celda, llegada};
-    const RejillaVista& vista = bando == Bando::Maquina ? vista_.Label1 : vista_.Label2;
-    Nombrar(bando, celda, LoQueSeVe(bando, vista)[celda]);
+    Nombrar(bando, celda, LoQueSeVe(bando, RejillaDe(mostrada_, bando))[celda]);
 }
 
 // El foco se fue de la rejilla (Tab, una caja, otra ventana): a la vuelta la celda se nombra con
@@ -91,8 +85,7 @@ void AccesibilidadCeldas::Llega(Bando bando, int celda, Llegada llegada) {
 void AccesibilidadCeldas::SeFue(Bando bando, int celda) {
     if (llegado_ && llegado_->bando == bando && llegado_->celda == celda) {
         llegado_.reset();
-        const RejillaVista& vista = bando == Bando::Maquina ? vista_.Label1 : vista_.Label2;
-        Nombrar(bando, celda, LoQueSeVe(bando, vista)[celda]);
+        Nombrar(bando, celda, LoQueSeVe(bando, RejillaDe(mostrada_, bando))[celda]);
     }
 }
 
@@ -101,14 +94,14 @@ void AccesibilidadCeldas::ContraElBorde(Bando, int celda, Llegada llegada) {
 }
 
 void AccesibilidadCeldas::VistaMostrada(std::optional<CeldaEnFoco> foco) {
-    Nombrar(Bando::Maquina);
-    Nombrar(Bando::Jugador);
-    if (vista_ == anterior_) {
+    if (vista_ == mostrada_) {
         return;
     }
+    const VistaJuego anterior = std::exchange(mostrada_, vista_);
+    Nombrar(Bando::Maquina);
+    Nombrar(Bando::Jugador);
     anunciador_->Decir(
-        QString::fromStdString(CambiosALeer(anterior_, vista_, foco, ComoSeOyeElFoco)));
-    anterior_ = vista_;
+        QString::fromStdString(CambiosALeer(anterior, mostrada_, foco, ComoSeOyeElFoco)));
 }
 
 } // namespace zefrona::ui::ventana

@@ -26,9 +26,8 @@ class TablaDeCeldas;
 // Para los lectores de pantalla: cada rejilla es una tabla de 10 × 10 (TablaDeCeldas) cuyas
 // celdas son botones. El nombre de una celda dice lo que muestra y, si el cursor llegó a ella
 // con una flecha, solo la coordenada que cambió ("agua, columna 5"); si no, las dos ("agua,
-// fila 2, columna 5"). Su ayuda, que los lectores dicen al preguntar dónde se está, es la celda
-// entera, con la rejilla. Cada vez que la ventana muestra la vista, un aviso dice lo que cambió a
-// la vista. Todo sale de la vista, nunca del tablero: la flota escondida de la computadora no se
+// fila 2, columna 5"). Cada vez que la ventana muestra la vista, un aviso dice lo que cambió a la
+// vista. Todo sale de la vista, nunca del tablero: la flota escondida de la computadora no se
 // filtra. Las cajas de mensajes que se abren una tras otra se leen enteras (CajaTrasCaja).
 class AccesibilidadCeldas final : public QObject {
     Q_OBJECT
@@ -61,7 +60,9 @@ private:
 
     ControlesForm1& c_;
     const VistaJuego& vista_;
-    VistaJuego anterior_;
+    // La vista tal como se mostró la última vez: el cursor nombra celdas con ella, también
+    // mientras la ventana se destruye y la partida ya no está.
+    VistaJuego mostrada_;
     Anunciador* anunciador_;
     std::array<TablaDeCeldas*, 2> tablas_{};
     std::optional<Llegado> llegado_; // la celda a la que el cursor llegó con una flecha
