@@ -81,15 +81,15 @@ struct Regla {
 };
 
 constexpr std::array<Regla, 9> Reglas{{
-    {Bando::Maquina, Forma::Vacia, Marca::Ninguna, "sin disparar", ""},
+    {Bando::Maquina, Forma::Vacia, Marca::Ninguna, "sin tirar", ""},
     {Bando::Maquina, Forma::Agua, Marca::Azul, "agua", ""},
-    {Bando::Maquina, Forma::Equis, Marca::Roja, "barco tocado", ""},
-    {Bando::Maquina, Forma::Cifra, Marca::Roja, "barco de # tocado", "barco de # hundido"},
-    {Bando::Maquina, Forma::Cifra, Marca::Ninguna, "barco de #", ""}, // mostrado por los trucos
-    {Bando::Jugador, Forma::Vacia, Marca::Ninguna, "agua", ""},
-    {Bando::Jugador, Forma::Cifra, Marca::Ninguna, "barco de #", ""},
-    {Bando::Jugador, Forma::Tocado, Marca::Roja, "barco de # tocado", "barco de # hundido"},
-    {Bando::Jugador, Forma::Agua, Marca::Azul, "tiro al agua", ""},
+    {Bando::Maquina, Forma::Equis, Marca::Roja, "tocado", ""},
+    {Bando::Maquina, Forma::Cifra, Marca::Roja, "tocado #", "hundido #"},
+    {Bando::Maquina, Forma::Cifra, Marca::Ninguna, "barco #", ""}, // mostrado por los trucos
+    {Bando::Jugador, Forma::Vacia, Marca::Ninguna, "mar", ""},
+    {Bando::Jugador, Forma::Cifra, Marca::Ninguna, "barco #", ""},
+    {Bando::Jugador, Forma::Tocado, Marca::Roja, "tocado #", "hundido #"},
+    {Bando::Jugador, Forma::Agua, Marca::Azul, "agua", ""},
 }};
 
 const Regla* ReglaDe(Bando bando, const Lectura& lectura, Marca marca) {
@@ -109,10 +109,26 @@ std::string ConTamano(std::string_view palabras, int tamano) {
     return texto;
 }
 
+std::string Fila(int celda) {
+    return "fila " + std::to_string(FilaDe(celda));
+}
+
+std::string Columna(int celda) {
+    return "columna " + std::to_string(ColumnaDe(celda));
+}
+
 } // namespace
 
 std::string_view NombreDeRejilla(Bando bando) {
     return bando == Bando::Maquina ? "Mis barcos" : "Tus barcos";
+}
+
+std::string NombreParaLectores(Bando bando) {
+    std::string nombre(NombreDeRejilla(bando));
+    if (bando == Bando::Maquina) {
+        nombre += ", los de la computadora";
+    }
+    return nombre;
 }
 
 std::array<std::string, CeldasPorRejilla> LoQueSeVe(Bando bando, const RejillaVista& rejilla) {
@@ -142,17 +158,24 @@ std::array<std::string, CeldasPorRejilla> LoQueSeVe(Bando bando, const RejillaVi
     return palabras;
 }
 
-std::string DescripcionDeCelda(Bando bando, int celda, std::string_view loQueSeVe) {
-    std::string texto(NombreDeRejilla(bando));
-    // "Mis barcos" lo dice la computadora: quien no ve el rótulo sobre la rejilla oye de quién son.
-    if (bando == Bando::Maquina) {
-        texto += ", los de la computadora";
+std::string NombreAlLlegar(Llegada llegada, int celda, std::string_view loQueSeVe) {
+    std::string nombre(loQueSeVe);
+    if (llegada != Llegada::PorLaFila) {
+        nombre += ", " + Fila(celda);
     }
-    texto += ", fila " + std::to_string(FilaDe(celda));
-    texto += ", columna " + std::to_string(ColumnaDe(celda));
-    texto += ": ";
-    texto += loQueSeVe;
-    return texto;
+    if (llegada != Llegada::PorLaColumna) {
+        nombre += ", " + Columna(celda);
+    }
+    return nombre;
+}
+
+std::string DescripcionDeCelda(Bando bando, int celda, std::string_view loQueSeVe) {
+    return std::string(loQueSeVe) + ", " + NombreParaLectores(bando) + ", " + Fila(celda) + ", " +
+           Columna(celda);
+}
+
+std::string ContraElBorde(Llegada llegada, int celda) {
+    return "Borde, " + (llegada == Llegada::PorLaColumna ? Fila(celda) : Columna(celda));
 }
 
 } // namespace zefrona

@@ -1,6 +1,10 @@
 #include "game/DescripcionCelda.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
 #include <vector>
 
 namespace zefrona {
@@ -20,126 +24,175 @@ RejillaVista Rejilla(const std::vector<Marcada>& marcadas) {
     return rejilla;
 }
 
-std::string Describir(Bando bando, const RejillaVista& rejilla, int celda) {
-    return DescripcionDeCelda(bando, celda, LoQueSeVe(bando, rejilla)[celda]);
+constexpr Fondo R = Fondo::Rojo;
+constexpr Fondo A = Fondo::Azul;
+
+int Palabras(const std::string& frase) {
+    std::istringstream entrada(frase);
+    int cuantas = 0;
+    for (std::string palabra; entrada >> palabra;) {
+        ++cuantas;
+    }
+    return cuantas;
 }
 
-TEST(DescripcionCelda, DiceLaRejillaLaFilaLaColumnaYLoQueSeVe) {
-    struct Caso {
-        const char* nombre;
-        Bando bando;
-        std::vector<Marcada> rejilla;
-        int celda;
-        std::string esperada;
-    };
-    const Fondo R = Fondo::Rojo;
-    const Fondo A = Fondo::Azul;
-    const std::vector<Caso> casos{
-        {"sin tirar",
-         Bando::Maquina,
-         {},
-         0,
-         "Mis barcos, los de la computadora, fila 0, columna 0: sin disparar"},
+// Cada vista que el juego produce, con lo que quiere decir para el jugador.
+struct Vista {
+    const char* nombre;
+    Bando bando;
+    std::vector<Marcada> rejilla;
+    int celda;
+    std::string significado;
+    std::string palabras;
+};
+
+const std::vector<Vista>& VistasDelJuego() {
+    static const std::vector<Vista> vistas{
+        {"sin tirar", Bando::Maquina, {}, 0, "no se sabe", "sin tirar"},
         {"sin tirar tras una partida nueva",
          Bando::Maquina,
          {{55, "", Fondo::Menu}},
          55,
-         "Mis barcos, los de la computadora, fila 5, columna 5: sin disparar"},
-        {"agua",
-         Bando::Maquina,
-         {{37, ".", A}},
-         37,
-         "Mis barcos, los de la computadora, fila 3, columna 7: agua"},
-        {"tocado sin tamaño",
-         Bando::Maquina,
-         {{1, "X", R}},
-         1,
-         "Mis barcos, los de la computadora, fila 0, columna 1: barco tocado"},
-        {"tocado con tamaño, acostado",
-         Bando::Maquina,
-         {{40, " 4", R}},
-         40,
-         "Mis barcos, los de la computadora, fila 4, columna 0: barco de 4 tocado"},
+         "no se sabe",
+         "sin tirar"},
+        {"agua del jugador", Bando::Maquina, {{37, ".", A}}, 37, "tiro errado", "agua"},
+        {"tocado sin tamaño", Bando::Maquina, {{1, "X", R}}, 1, "tocado", "tocado"},
+        {"tocado con tamaño, acostado", Bando::Maquina, {{40, " 4", R}}, 40, "tocado", "tocado 4"},
         {"hundido, parado",
          Bando::Maquina,
          {{9, "3", R}, {19, "3", R}, {29, "3", R}},
          19,
-         "Mis barcos, los de la computadora, fila 1, columna 9: barco de 3 hundido"},
+         "hundido",
+         "hundido 3"},
         {"el de 1 se hunde de un tiro",
          Bando::Maquina,
          {{99, " 1", R}},
          99,
-         "Mis barcos, los de la computadora, fila 9, columna 9: barco de 1 hundido"},
+         "hundido",
+         "hundido 1"},
         // Lo que muestran los trucos no está tocado: no hunde a nadie.
         {"tocado junto a lo revelado",
          Bando::Maquina,
          {{2, " 2", R}, {3, " 2"}},
          2,
-         "Mis barcos, los de la computadora, fila 0, columna 2: barco de 2 tocado"},
-        {"revelado",
-         Bando::Maquina,
-         {{2, " 2", R}, {3, " 2"}},
-         3,
-         "Mis barcos, los de la computadora, fila 0, columna 3: barco de 2"},
+         "tocado",
+         "tocado 2"},
+        {"revelado", Bando::Maquina, {{2, " 2", R}, {3, " 2"}}, 3, "barco sin tocar", "barco 2"},
         {"revelado tras una partida nueva",
          Bando::Maquina,
          {{20, "5", Fondo::Menu}},
          20,
-         "Mis barcos, los de la computadora, fila 2, columna 0: barco de 5"},
-        {"agua propia", Bando::Jugador, {}, 12, "Tus barcos, fila 1, columna 2: agua"},
+         "barco sin tocar",
+         "barco 5"},
+        {"mar propio", Bando::Jugador, {}, 12, "agua sin tirar", "mar"},
+        {"mar propio tras una partida nueva",
+         Bando::Jugador,
+         {{12, "", Fondo::Menu}},
+         12,
+         "agua sin tirar",
+         "mar"},
         {"barco propio",
          Bando::Jugador,
          {{5, " 3"}, {6, " 3"}, {7, " 3"}},
          6,
-         "Tus barcos, fila 0, columna 6: barco de 3"},
+         "barco sin tocar",
+         "barco 3"},
         {"barco propio tocado",
          Bando::Jugador,
          {{4, "H 3", R}, {5, " 3"}, {6, " 3"}},
          4,
-         "Tus barcos, fila 0, columna 4: barco de 3 tocado"},
+         "tocado",
+         "tocado 3"},
         {"barco propio hundido",
          Bando::Jugador,
          {{70, "H 2", R}, {80, "H 2", R}},
          80,
-         "Tus barcos, fila 8, columna 0: barco de 2 hundido"},
-        {"tiro de la computadora al agua",
-         Bando::Jugador,
-         {{63, ".", A}},
-         63,
-         "Tus barcos, fila 6, columna 3: tiro al agua"},
+         "hundido",
+         "hundido 2"},
+        {"agua de la computadora", Bando::Jugador, {{63, ".", A}}, 63, "tiro errado", "agua"},
     };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nombre);
-        EXPECT_EQ(Describir(caso.bando, Rejilla(caso.rejilla), caso.celda), caso.esperada);
+    return vistas;
+}
+
+TEST(DescripcionCelda, CadaVistaDiceLoQueSeVe) {
+    for (const Vista& vista : VistasDelJuego()) {
+        SCOPED_TRACE(vista.nombre);
+        EXPECT_EQ(LoQueSeVe(vista.bando, Rejilla(vista.rejilla))[vista.celda], vista.palabras);
     }
 }
 
-// Un tiro repetido sobre una celda tocada la vuelve agua: el barco deja de verse hundido, y la
-// descripción sigue a lo que se ve.
+// Un solo vocabulario: lo mismo se dice igual en las dos rejillas, y dos cosas distintas nunca
+// con las mismas palabras (el agua sin tirar del jugador no es un tiro al agua).
+TEST(DescripcionCelda, CadaPalabraTieneUnSoloSignificado) {
+    std::map<std::string, std::string> significadoDe;
+    std::map<std::string, std::set<std::string>> palabrasDe;
+    for (const Vista& vista : VistasDelJuego()) {
+        std::string palabras = LoQueSeVe(vista.bando, Rejilla(vista.rejilla))[vista.celda];
+        // El tamaño no cambia el significado.
+        if (const auto blanco = palabras.rfind(' ');
+            blanco != std::string::npos && std::isdigit(palabras.back())) {
+            palabras.erase(blanco);
+        }
+        const auto [donde, nueva] = significadoDe.emplace(palabras, vista.significado);
+        EXPECT_EQ(donde->second, vista.significado)
+            << '"' << palabras << "\" (" << vista.nombre << ") ya quería decir otra cosa";
+        palabrasDe[vista.significado].insert(palabras);
+    }
+    for (const auto& [significado, palabras] : palabrasDe) {
+        EXPECT_EQ(palabras.size(), 1u) << significado << " se dice de más de una manera";
+    }
+}
+
+// Un tiro repetido sobre una celda tocada la vuelve agua: el barco deja de verse hundido, y las
+// palabras siguen a lo que se ve.
 TEST(DescripcionCelda, ElHundidoSaleDeLasCeldasQueSeVenTocadas) {
-    RejillaVista rejilla = Rejilla({{0, " 2", Fondo::Rojo}, {1, " 2", Fondo::Rojo}});
-    EXPECT_EQ(LoQueSeVe(Bando::Maquina, rejilla)[0], "barco de 2 hundido");
-    rejilla[1] = VistaCelda{".", Fondo::Azul};
-    EXPECT_EQ(LoQueSeVe(Bando::Maquina, rejilla)[0], "barco de 2 tocado");
+    RejillaVista rejilla = Rejilla({{0, " 2", R}, {1, " 2", R}});
+    EXPECT_EQ(LoQueSeVe(Bando::Maquina, rejilla)[0], "hundido 2");
+    rejilla[1] = VistaCelda{".", A};
+    EXPECT_EQ(LoQueSeVe(Bando::Maquina, rejilla)[0], "tocado 2");
     EXPECT_EQ(LoQueSeVe(Bando::Maquina, rejilla)[1], "agua");
 }
 
 // Los dos bandos leen distinto el mismo texto: "H 3" solo lo escribe la computadora en la
 // rejilla del jugador, y una cifra sin marca es un barco en cualquiera de las dos.
 TEST(DescripcionCelda, VistasQueElJuegoNoProduceSeLeenTalCual) {
-    const RejillaVista rejilla = Rejilla({{0, "H 3", Fondo::Rojo},
-                                          {1, "X", Fondo::Rojo},
-                                          {2, "", Fondo::Rojo},
-                                          {3, "7", Fondo::CaraBoton},
-                                          {4, " 3", Fondo::Azul}});
+    const RejillaVista rejilla =
+        Rejilla({{0, "H 3", R}, {1, "X", R}, {2, "", R}, {3, "7", Fondo::CaraBoton}, {4, " 3", A}});
     const auto maquina = LoQueSeVe(Bando::Maquina, rejilla);
     const auto jugador = LoQueSeVe(Bando::Jugador, rejilla);
     EXPECT_EQ(maquina[0], "H 3");
-    EXPECT_EQ(jugador[0], "barco de 3 tocado");
+    EXPECT_EQ(jugador[0], "tocado 3");
     EXPECT_EQ(jugador[1], "X");
     EXPECT_EQ(maquina[2], "vacía");
     EXPECT_EQ(maquina[3], "7");
     EXPECT_EQ(jugador[4], " 3");
+}
+
+// Al llegar a una celda se dice primero lo que muestra y después solo la coordenada que cambió;
+// desde fuera de la rejilla, las dos. La celda entera lleva además la rejilla.
+TEST(DescripcionCelda, LosNombresDicenPrimeroLoQueSeVe) {
+    EXPECT_EQ(NombreAlLlegar(Llegada::PorLaFila, 25, "agua"), "agua, columna 5");
+    EXPECT_EQ(NombreAlLlegar(Llegada::PorLaColumna, 25, "agua"), "agua, fila 2");
+    EXPECT_EQ(NombreAlLlegar(Llegada::DeFuera, 25, "sin tirar"), "sin tirar, fila 2, columna 5");
+    EXPECT_EQ(DescripcionDeCelda(Bando::Maquina, 37, "agua"),
+              "agua, Mis barcos, los de la computadora, fila 3, columna 7");
+    EXPECT_EQ(DescripcionDeCelda(Bando::Jugador, 90, "hundido 2"),
+              "hundido 2, Tus barcos, fila 9, columna 0");
+    EXPECT_EQ(ContraElBorde(Llegada::PorLaColumna, 5), "Borde, fila 0");
+    EXPECT_EQ(ContraElBorde(Llegada::PorLaFila, 39), "Borde, columna 9");
+}
+
+// Cada flecha dentro de una rejilla dice a lo sumo cuatro palabras, sea lo que sea que muestre la
+// celda a la que llega.
+TEST(DescripcionCelda, UnaFlechaDiceCuatroPalabrasALoSumo) {
+    for (const Vista& vista : VistasDelJuego()) {
+        const std::string palabras = LoQueSeVe(vista.bando, Rejilla(vista.rejilla))[vista.celda];
+        for (Llegada llegada : {Llegada::PorLaFila, Llegada::PorLaColumna}) {
+            const std::string nombre = NombreAlLlegar(llegada, vista.celda, palabras);
+            EXPECT_LE(Palabras(nombre), 4) << nombre;
+            EXPECT_TRUE(nombre.starts_with(palabras)) << nombre;
+        }
+    }
 }
 
 } // namespace

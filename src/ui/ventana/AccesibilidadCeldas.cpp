@@ -3,58 +3,105 @@
 #include "Anunciador.h"
 #include "CajaTrasCaja.h"
 #include "InterfazCelda.h"
+#include "TablaDeCeldas.h"
 #include "game/CambiosALeer.h"
 #include "game/DescripcionCelda.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <utility>
 
 namespace zefrona::ui::ventana {
 
 namespace {
 
-void Nombrar(Bando bando, const RejillaVista& vista, Rejilla& rejilla) {
-    const auto palabras = LoQueSeVe(bando, vista);
-    for (int k = 0; k < CeldasPorRejilla; ++k) {
-        const QString nombre = QString::fromStdString(DescripcionDeCelda(bando, k, palabras[k]));
-        // Solo se cambia lo que cambió: cada cambio es un evento para el lector.
-        if (rejilla[k]->accessibleName() != nombre) {
-            rejilla[k]->setAccessibleName(nombre);
-        }
+int Indice(Bando bando) {
+    return bando == Bando::Maquina ? 0 : 1;
+}
+
+const RejillaVista& RejillaDe(const VistaJuego& vista, Bando bando) {
+    return bando == Bando::Maquina ? vista.Label1 : vista.Label2;
+}
+
+// Las cifras de Label3 que encabezan las columnas y las filas de cada rejilla.
+TablaDeCeldas::Cifras Cifras(const ControlesForm1& c, int primera) {
+    TablaDeCeldas::Cifras cifras{};
+    for (int i = 0; i < LadoRejilla; ++i) {
+        cifras[i] = c.Label3[primera + i];
     }
+    return cifras;
 }
 
 } // namespace
 
 AccesibilidadCeldas::AccesibilidadCeldas(ControlesForm1& controles, const VistaJuego& vista,
                                          QWidget& ventana)
-    : QObject(&ventana), c_(controles), vista_(vista), anterior_(vista) {
+    : QObject(&ventana), c_(controles), vista_(vista), mostrada_(vista) {
     static const bool instalada = [] {
         QAccessible::installFactory(InterfazAccesible);
         return true;
     }();
     (void)instalada;
-    anunciador_ = new Anunciador(*c_.Label1[0]->parentWidget());
+    QWidget& cliente = *c_.Label1[0]->parentWidget();
+    tablas_ = {
+        new TablaDeCeldas(Bando::Maquina, c_.Label1, Cifras(c_, 0), Cifras(c_, 20), cliente),
+        new TablaDeCeldas(Bando::Jugador, c_.Label2, Cifras(c_, 10), Cifras(c_, 30), cliente)};
+    anunciador_ = new Anunciador(cliente);
     c_.Picture1->setAccessibleName(QStringLiteral("Un barco de guerra en el mar"));
     c_.Image1->setAccessibleName(QStringLiteral("Zefrona"));
-    Nombrar(Bando::Maquina, vista_.Label1, c_.Label1);
-    Nombrar(Bando::Jugador, vista_.Label2, c_.Label2);
+    Nombrar(Bando::Maquina);
+    Nombrar(Bando::Jugador);
     new CajaTrasCaja(*this);
 }
 
-void AccesibilidadCeldas::ContraElBorde(Bando bando, int celda) {
-    const Rejilla& rejilla = bando == Bando::Maquina ? c_.Label1 : c_.Label2;
-    anunciador_->Decir(QStringLiteral("Borde. ") + rejilla[celda]->accessibleName());
+void AccesibilidadCeldas::Nombrar(Bando bando) {
+    const auto palabras = LoQueSeVe(bando, RejillaDe(mostrada_, bando));
+    for (int k = 0; k < CeldasPorRejilla; ++k) {
+        Nombrar(bando, k, palabras[k]);
+    }
+}
+
+void AccesibilidadCeldas::Nombrar(Bando bando, int celda, const std::string& loQueSeVe) {
+    const Llegada llegada = llegado_ && llegado_->bando == bando && llegado_->celda == celda
+                                ? llegado_->llegada
+                                : Llegada::DeFuera;
+    const QString nombre = QString::fromStdString(NombreAlLlegar(llegada, celda, loQueSeVe));
+    Celda& control = *tablas_[Indice(bando)]->Celdas()[celda];
+    // Solo se cambia lo que cambió: cada cambio es un evento para el lector.
+    if (control.accessibleName() != nombre) {
+        control.setAccessibleName(nombre);
+    }
+}
+
+// Solo se nombra de nuevo la celda a la que se llega: la que se deja puede estar todavía en boca
+// del lector, que lee los nombres después de que el foco se movió.
+void AccesibilidadCeldas::Llega(Bando bando, int celda, Llegada llegada) {
+    llegado_ = Llegado{bando, celda, llegada};
+    Nombrar(bando, celda, LoQueSeVe(bando, RejillaDe(mostrada_, bando))[celda]);
+}
+
+// El foco se fue de la rejilla (Tab, una caja, otra ventana): a la vuelta la celda se nombra con
+// sus dos coordenadas. Si se fue a otra celda, la flecha ya avisó a cuál.
+void AccesibilidadCeldas::SeFue(Bando bando, int celda) {
+    if (llegado_ && llegado_->bando == bando && llegado_->celda == celda) {
+        llegado_.reset();
+        Nombrar(bando, celda, LoQueSeVe(bando, RejillaDe(mostrada_, bando))[celda]);
+    }
+}
+
+void AccesibilidadCeldas::ContraElBorde(Bando, int celda, Llegada llegada) {
+    anunciador_->Decir(QString::fromStdString(zefrona::ContraElBorde(llegada, celda)));
 }
 
 void AccesibilidadCeldas::VistaMostrada(std::optional<CeldaEnFoco> foco) {
-    Nombrar(Bando::Maquina, vista_.Label1, c_.Label1);
-    Nombrar(Bando::Jugador, vista_.Label2, c_.Label2);
-    if (vista_ == anterior_) {
+    if (vista_ == mostrada_) {
         return;
     }
-    anunciador_->Decir(QString::fromStdString(CambiosALeer(anterior_, vista_, foco)));
-    anterior_ = vista_;
+    const VistaJuego anterior = std::exchange(mostrada_, vista_);
+    Nombrar(Bando::Maquina);
+    Nombrar(Bando::Jugador);
+    anunciador_->Decir(
+        QString::fromStdString(CambiosALeer(anterior, mostrada_, foco, ComoSeOyeElFoco)));
 }
 
 } // namespace zefrona::ui::ventana

@@ -6,16 +6,29 @@
 #include "game/VistaJuego.h"
 
 #include <QObject>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+#include <string>
 
 namespace zefrona::ui::ventana {
 
-class Anunciador;
+// Desde Qt 6.8 el aviso de un nombre cambiado lleva el nombre nuevo, y los lectores lo dicen si
+// es el de la celda con el foco; Qt 6.4 manda en su lugar el objeto, y Orca lo descarta: ahí lo
+// dice el aviso. Así lo que muestra la celda del cursor se oye una vez.
+inline constexpr FocoCambiado ComoSeOyeElFoco = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+                                                    ? FocoCambiado::LoDiceSuNombre
+                                                    : FocoCambiado::LoDiceElAviso;
 
-// Para los lectores de pantalla: cada celda es un botón que se llama con su frase en palabras
-// ("Tus barcos, fila 1, columna 2: agua") y cuyo texto es el de la celda tal cual se ve. Cada
-// vez que la ventana muestra la vista, un aviso dice lo que cambió a la vista. Todo sale de la
-// vista, nunca del tablero: la flota escondida de la computadora no se filtra. Las cajas de
-// mensajes que se abren una tras otra se leen enteras (CajaTrasCaja).
+class Anunciador;
+class TablaDeCeldas;
+
+// Para los lectores de pantalla: cada rejilla es una tabla de 10 × 10 (TablaDeCeldas) cuyas
+// celdas son botones. El nombre de una celda dice lo que muestra y, si el cursor llegó a ella
+// con una flecha, solo la coordenada que cambió ("agua, columna 5"); si no, las dos ("agua,
+// fila 2, columna 5"). Cada vez que la ventana muestra la vista, un aviso dice lo que cambió a la
+// vista. Todo sale de la vista, nunca del tablero: la flota escondida de la computadora no se
+// filtra. Las cajas de mensajes que se abren una tras otra se leen enteras (CajaTrasCaja).
 class AccesibilidadCeldas final : public QObject {
     Q_OBJECT
 
@@ -26,15 +39,33 @@ public:
     // Llamar cada vez que la vista pasó a los controles, con la celda que tiene el foco.
     void VistaMostrada(std::optional<CeldaEnFoco> foco);
 
-    // Llamar cuando una flecha chocó con el borde: el cursor no se movió, el aviso repite la
-    // celda.
-    void ContraElBorde(Bando bando, int celda);
+    // Llamar antes de que una flecha lleve el foco a la celda: su nombre dice lo que cambió.
+    void Llega(Bando bando, int celda, Llegada llegada);
+
+    // Llamar cuando el foco dejó la celda: a la vuelta se la nombra entera.
+    void SeFue(Bando bando, int celda);
+
+    // Llamar cuando una flecha chocó con el borde: el cursor no se movió, el aviso lo dice.
+    void ContraElBorde(Bando bando, int celda, Llegada llegada);
 
 private:
+    struct Llegado {
+        Bando bando;
+        int celda;
+        Llegada llegada;
+    };
+
+    void Nombrar(Bando bando);
+    void Nombrar(Bando bando, int celda, const std::string& loQueSeVe);
+
     ControlesForm1& c_;
     const VistaJuego& vista_;
-    VistaJuego anterior_;
+    // La vista tal como se mostró la última vez: el cursor nombra celdas con ella, también
+    // mientras la ventana se destruye y la partida ya no está.
+    VistaJuego mostrada_;
     Anunciador* anunciador_;
+    std::array<TablaDeCeldas*, 2> tablas_{};
+    std::optional<Llegado> llegado_; // la celda a la que el cursor llegó con una flecha
 };
 
 } // namespace zefrona::ui::ventana

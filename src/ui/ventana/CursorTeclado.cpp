@@ -1,5 +1,6 @@
 #include "CursorTeclado.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -72,7 +73,8 @@ bool EsDeMouse(QEvent::Type tipo) {
 
 CursorTeclado::CursorTeclado(QWidget& ventana, const ControlesForm1& controles, Clic clic)
     : QObject(&ventana), ventana_(&ventana), rejillas_{controles.Label1, controles.Label2},
-      opciones_(controles.Option), clic_(std::move(clic)) {
+      opciones_(controles.Option), clic_(std::move(clic)),
+      lectorEscucha_([] { return QAccessible::isActive(); }) {
     marco_ = new MarcoDelCursor(*rejillas_[0][0]->parentWidget());
     for (Bando bando : {Bando::Maquina, Bando::Jugador}) {
         for (ventana::Celda* celda : RejillaDe(bando)) {
@@ -147,6 +149,7 @@ bool CursorTeclado::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::FocusOut:
         focoEnCelda_ = false;
         Actualizar();
+        emit SeFue(bando, actual_[Indice(bando)]);
         break;
     default:
         break;
@@ -173,22 +176,24 @@ bool CursorTeclado::Tecla(Bando bando, const QKeyEvent& tecla) {
     if (flecha != Flechas.end()) {
         const int fila = FilaDe(celda) + flecha->filas;
         const int columna = ColumnaDe(celda) + flecha->columnas;
-        const bool dentro =
-            0 <= fila && fila < LadoRejilla && 0 <= columna && columna < LadoRejilla;
+        const Llegada llegada = flecha->filas != 0 ? Llegada::PorLaColumna : Llegada::PorLaFila;
         // En el borde el cursor se queda donde está.
+        const bool dentro = EnRejilla(fila, columna);
         if (dentro) {
+            emit Llega(bando, NumeroDeCelda(fila, columna), llegada);
             Elegir(bando, NumeroDeCelda(fila, columna));
         }
         RejillaDe(bando)[actual_[Indice(bando)]]->setFocus(Qt::OtherFocusReason);
         Actualizar();
         if (!dentro) {
-            emit ContraElBorde(bando, celda);
+            emit ContraElBorde(bando, celda, llegada);
         }
         return true;
     }
     Actualizar();
-    // Sin el marco a la vista, la tecla solo lo muestra. Mantenerla apretada no repite el clic.
-    if (seVeia && !tecla.isAutoRepeat()) {
+    // Sin el marco a la vista la tecla solo lo muestra, salvo que un lector escuche. Mantenerla
+    // apretada no repite el clic.
+    if ((seVeia || lectorEscucha_()) && !tecla.isAutoRepeat()) {
         clic_(bando, celda);
     }
     return true;

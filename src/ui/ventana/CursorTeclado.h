@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QRadioButton;
@@ -22,7 +23,9 @@ class MarcoDelCursor;
 // espaciadora o Intro hacen en ella lo mismo que un clic. El marco del cursor se ve solo
 // mientras se usa el teclado en una rejilla; el primer clic del ratón lo esconde, así quien
 // juega con el ratón ve la ventana como se diseñó. Con el marco escondido, la barra o Intro
-// solo lo muestran: nadie pone un barco ni dispara en una celda que no ve.
+// solo lo muestran: nadie pone un barco ni dispara en una celda que no ve. Salvo si un lector de
+// pantalla escucha: el lector ya dijo la celda al llegar el foco a ella, así que la tecla hace
+// enseguida lo que haría con el marco a la vista, y lo muestra.
 class CursorTeclado final : public QObject {
     Q_OBJECT
 
@@ -41,9 +44,16 @@ public:
     // Tras cada vista mostrada: la elección de las opciones pudo cambiar.
     void AlMostrarVista() { ParadaEnLaOpcionElegida(); }
 
+    // Si un lector de pantalla escucha; sin decir nada, lo dice Qt (QAccessible::isActive).
+    void LectorEscucha(std::function<bool()> escucha) { lectorEscucha_ = std::move(escucha); }
+
 signals:
+    // Una flecha está por llevar el foco a la celda, por su fila o por su columna.
+    void Llega(Bando bando, int celda, Llegada llegada);
+    // El foco dejó la celda del cursor.
+    void SeFue(Bando bando, int celda);
     // Una flecha chocó con el borde de la rejilla: el cursor se quedó en la celda.
-    void ContraElBorde(Bando bando, int celda);
+    void ContraElBorde(Bando bando, int celda, Llegada llegada);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -66,6 +76,7 @@ private:
     std::array<Rejilla, 2> rejillas_;
     std::array<QRadioButton*, 5> opciones_;
     Clic clic_;
+    std::function<bool()> lectorEscucha_;
     std::array<int, 2> actual_{0, 0};
     bool enUso_ = false;       // la última mano fue del teclado
     bool focoEnCelda_ = false; // una celda tiene el foco

@@ -99,6 +99,10 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
     auto* accesibilidad = new ventana::AccesibilidadCeldas(controles_, partida_->Vista(), *this);
     connect(this, &Form1::VistaMostrada, accesibilidad,
             [cursor, accesibilidad] { accesibilidad->VistaMostrada(cursor->CeldaConFoco()); });
+    connect(cursor, &ventana::CursorTeclado::Llega, accesibilidad,
+            &ventana::AccesibilidadCeldas::Llega);
+    connect(cursor, &ventana::CursorTeclado::SeFue, accesibilidad,
+            &ventana::AccesibilidadCeldas::SeFue);
     connect(cursor, &ventana::CursorTeclado::ContraElBorde, accesibilidad,
             &ventana::AccesibilidadCeldas::ContraElBorde);
     cursor_ = cursor;

@@ -6,10 +6,12 @@ class QString;
 
 namespace zefrona::ui::ventana {
 
-// Lo que un lector de pantalla recibe de una celda y del anunciador. La celda es un botón (se
-// pulsa con la barra espaciadora) cuyo nombre es su frase en palabras y cuyo texto es el de la
-// celda tal cual se ve (" 3", "X", "."). Los rótulos pierden su descripción en los lectores, por
-// eso la frase va en el nombre.
+// Lo que un lector de pantalla recibe de las rejillas y del anunciador. Cada rejilla es una
+// tabla (TablaDeCeldas) y cada celda un botón de esa tabla (se pulsa con la barra espaciadora):
+// su nombre es lo que muestra en palabras y la coordenada por la que llegó el cursor, y su texto
+// el de la celda tal cual se ve (" 3", "X", "."). Un botón y no una celda de tabla: al bajar de
+// fila los lectores leen entera la fila de una tabla, diez celdas por tecla. Nada va en su
+// descripción ni en su ayuda: Orca las dice también en cada flecha.
 QAccessibleInterface* InterfazAccesible(const QString& clase, QObject* objeto);
 
 } // namespace zefrona::ui::ventana

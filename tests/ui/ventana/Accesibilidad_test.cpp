@@ -1,9 +1,12 @@
-// Lo que un lector de pantalla lee de la ventana: cada celda con su texto tal cual y una
-// descripción que sigue a la partida sin decir nada de la flota escondida; las casillas, las
-// opciones, los menús y las cajas de mensajes con sus textos.
+// Lo que un lector de pantalla lee de la ventana: cada rejilla como una tabla de 10 × 10 con las
+// cifras de la ventana como cabeceras, cada celda con su texto tal cual y un nombre que dice lo
+// que muestra sin decir nada de la flota escondida; las casillas, las opciones, los menús y las
+// cajas de mensajes con sus textos.
 #include "Banco.h"
 #include "Lector.h"
 #include "ui/comun/CajaQt.h"
+#include "ui/ventana/AccesibilidadCeldas.h"
+#include "ui/ventana/CursorTeclado.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -38,6 +41,21 @@ void Recorrer(QAccessibleInterface* interfaz, QStringList& textos) {
     if (QAccessibleTextInterface* texto = interfaz->textInterface()) {
         textos << texto->text(0, texto->characterCount());
     }
+    // Lo que dicen las tablas de sí mismas y de sus celdas.
+    if (QAccessibleTableInterface* tabla = interfaz->tableInterface()) {
+        textos << QString::number(tabla->rowCount()) << QString::number(tabla->columnCount());
+        for (int i = 0; i < tabla->rowCount(); ++i) {
+            textos << tabla->rowDescription(i) << tabla->columnDescription(i);
+        }
+        textos << QString::number(tabla->selectedCellCount());
+    }
+    if (QAccessibleTableCellInterface* celda = interfaz->tableCellInterface()) {
+        textos << QString::number(celda->rowIndex()) << QString::number(celda->columnIndex());
+        for (QAccessibleInterface* cabecera :
+             celda->rowHeaderCells() + celda->columnHeaderCells()) {
+            textos << cabecera->text(QAccessible::Name);
+        }
+    }
     for (int i = 0; i < interfaz->childCount(); ++i) {
         Recorrer(interfaz->child(i), textos);
     }
@@ -47,6 +65,25 @@ QStringList TodoLoQueSeLee(Form1& ventana) {
     QStringList textos;
     Recorrer(Interfaz(&ventana), textos);
     return textos;
+}
+
+// La tabla de una rejilla, como la ve el lector: la madre accesible de sus celdas.
+QAccessibleInterface* TablaDe(const Rejilla& rejilla) {
+    return Interfaz(rejilla[0])->parent();
+}
+
+const ui::ventana::CursorTeclado& Cursor(Banco& banco) {
+    return *banco.ventana->findChild<ui::ventana::CursorTeclado*>();
+}
+
+// Con la ventana activa el foco pasa de verdad a las celdas, como con el lector delante.
+bool Activar(Banco& banco) {
+    banco.ventana->activateWindow();
+    return QTest::qWaitForWindowActive(banco.ventana.get());
+}
+
+void Tecla(Qt::Key tecla, Qt::KeyboardModifiers otras = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), tecla, otras);
 }
 
 void Revelar(Banco& banco) {
@@ -64,21 +101,88 @@ class Accesibilidad : public QObject {
 private slots:
     void initTestCase() { PrepararAplicacion(); }
 
-    // Cada celda es un botón que se llama con su frase en palabras y cuyo texto es el que se ve.
+    // Cada rejilla es una tabla de 10 × 10 con su nombre; sus celdas, fila por fila, son sus hijas
+    // y las de nadie más, y las cifras que la ventana muestra encabezan sus filas y columnas.
+    void LasRejillasSonTablas() {
+        Banco banco;
+        auto& c = banco.c();
+        QAccessibleInterface* area = Interfaz(c.Label1[0]->parentWidget());
+        const struct {
+            const Rejilla& rejilla;
+            QString nombre;
+            int columnas, filas; // las primeras cifras de Label3 de cada tira
+        } rejillas[] = {
+            {c.Label1, "Mis barcos, los de la computadora", 0, 20},
+            {c.Label2, "Tus barcos", 10, 30},
+        };
+        QList<QAccessibleInterface*> tablas;
+        for (const auto& r : rejillas) {
+            QAccessibleInterface* tabla = TablaDe(r.rejilla);
+            QVERIFY(tabla);
+            tablas << tabla;
+            QCOMPARE(tabla->role(), QAccessible::Table);
+            QCOMPARE(tabla->text(QAccessible::Name), r.nombre);
+            QVERIFY(tabla->rect().contains(Interfaz(r.rejilla[0])->rect()));
+            QVERIFY(tabla->rect().contains(Interfaz(r.rejilla[99])->rect()));
+            QAccessibleTableInterface* t = tabla->tableInterface();
+            QVERIFY(t);
+            QCOMPARE(t->rowCount(), 10);
+            QCOMPARE(t->columnCount(), 10);
+            QCOMPARE(tabla->childCount(), 100);
+            QCOMPARE(area->indexOfChild(tabla) >= 0, true);
+            for (int k = 0; k < CeldasPorRejilla; ++k) {
+                QAccessibleInterface* celda = Interfaz(r.rejilla[k]);
+                QCOMPARE(t->cellAt(FilaDe(k), ColumnaDe(k)), celda);
+                QCOMPARE(tabla->child(k), celda);
+                QCOMPARE(tabla->indexOfChild(celda), k);
+                QCOMPARE(celda->parent(), tabla);
+                QCOMPARE(area->indexOfChild(celda), -1);
+                QCOMPARE(celda->role(), QAccessible::Button);
+                QAccessibleTableCellInterface* enTabla = celda->tableCellInterface();
+                QVERIFY(enTabla);
+                QCOMPARE(enTabla->rowIndex(), FilaDe(k));
+                QCOMPARE(enTabla->columnIndex(), ColumnaDe(k));
+                QCOMPARE(enTabla->table(), tabla);
+                QCOMPARE(enTabla->rowHeaderCells(),
+                         QList<QAccessibleInterface*>{Interfaz(c.Label3[r.filas + FilaDe(k)])});
+                QCOMPARE(enTabla->columnHeaderCells(), QList<QAccessibleInterface*>{Interfaz(
+                                                           c.Label3[r.columnas + ColumnaDe(k)])});
+                const QPoint centro = celda->rect().center();
+                QCOMPARE(tabla->childAt(centro.x(), centro.y()), celda);
+            }
+            for (int i = 0; i < LadoRejilla; ++i) {
+                QCOMPARE(t->rowDescription(i), QString::number(i));
+                QCOMPARE(t->columnDescription(i), QString::number(i));
+            }
+        }
+        QVERIFY(tablas[0] != tablas[1]);
+        // Todo el árbol de la ventana pasa una sola vez por cada celda.
+        int celdas = 0;
+        std::function<void(QAccessibleInterface*)> contar = [&](QAccessibleInterface* i) {
+            celdas += qobject_cast<Celda*>(i->object()) != nullptr;
+            for (int h = 0; h < i->childCount(); ++h) {
+                QCOMPARE(i->child(h)->parent(), i);
+                contar(i->child(h));
+            }
+        };
+        contar(Interfaz(banco.ventana.get()));
+        QCOMPARE(celdas, 2 * CeldasPorRejilla);
+    }
+
+    // El nombre de cada celda dice primero lo que muestra y después dónde está; su texto es el que
+    // se ve.
     void LasCeldasSeLeenComoSeVen() {
         Banco banco;
         auto& c = banco.c();
         banco.Clic(c.Check2); // los tocados muestran el tamaño
-        QCOMPARE(Interfaz(c.Label1[37])->role(), QAccessible::Button);
-        QCOMPARE(Nombre(c.Label1[37]),
-                 QString("Mis barcos, los de la computadora, fila 3, columna 7: sin disparar"));
+        QCOMPARE(Nombre(c.Label1[37]), QString("sin tirar, fila 3, columna 7"));
         QCOMPARE(TextoLeido(c.Label1[37]), QString());
-        QCOMPARE(Nombre(c.Label2[12]), QString("Tus barcos, fila 1, columna 2: agua"));
+        QCOMPARE(Nombre(c.Label2[12]), QString("mar, fila 1, columna 2"));
 
         banco.PonerFlota(FlotaJugadorInterior);
-        QCOMPARE(Nombre(c.Label2[11]), QString("Tus barcos, fila 1, columna 1: barco de 5"));
+        QCOMPARE(Nombre(c.Label2[11]), QString("barco 5, fila 1, columna 1"));
         QCOMPARE(TextoLeido(c.Label2[11]), QString(" 5"));
-        QCOMPARE(Nombre(c.Label2[10]), QString("Tus barcos, fila 1, columna 0: agua"));
+        QCOMPARE(Nombre(c.Label2[10]), QString("mar, fila 1, columna 0"));
         GuionFlotaMaquina(*banco.azar);
         banco.ventana->TickTimer1();
 
@@ -96,17 +200,14 @@ private slots:
             Celda* celda;
             QString texto, nombre;
         } esperadas[] = {
-            {c.Label1[99], " 1",
-             "Mis barcos, los de la computadora, fila 9, columna 9: barco de 1 hundido"},
-            {c.Label1[37], ".", "Mis barcos, los de la computadora, fila 3, columna 7: agua"},
-            {c.Label1[30], "4",
-             "Mis barcos, los de la computadora, fila 3, columna 0: barco de 4 tocado"},
-            {c.Label1[40], "",
-             "Mis barcos, los de la computadora, fila 4, columna 0: sin disparar"},
-            {c.Label2[46], ".", "Tus barcos, fila 4, columna 6: tiro al agua"},
-            {c.Label2[11], "H 5", "Tus barcos, fila 1, columna 1: barco de 5 tocado"},
-            {c.Label2[75], "H 1", "Tus barcos, fila 7, columna 5: barco de 1 hundido"},
-            {c.Label2[12], " 5", "Tus barcos, fila 1, columna 2: barco de 5"},
+            {c.Label1[99], " 1", "hundido 1, fila 9, columna 9"},
+            {c.Label1[37], ".", "agua, fila 3, columna 7"},
+            {c.Label1[30], "4", "tocado 4, fila 3, columna 0"},
+            {c.Label1[40], "", "sin tirar, fila 4, columna 0"},
+            {c.Label2[46], ".", "agua, fila 4, columna 6"},
+            {c.Label2[11], "H 5", "tocado 5, fila 1, columna 1"},
+            {c.Label2[75], "H 1", "hundido 1, fila 7, columna 5"},
+            {c.Label2[12], " 5", "barco 5, fila 1, columna 2"},
         };
         for (const auto& e : esperadas) {
             QCOMPARE(Nombre(e.celda), e.nombre);
@@ -118,49 +219,124 @@ private slots:
         // La partida nueva vacía las celdas, y sus lecturas con ellas.
         c.menus.mnuReiniciar->trigger();
         QCOMPARE(TextoLeido(c.Label2[11]), QString());
-        QCOMPARE(Nombre(c.Label2[11]), QString("Tus barcos, fila 1, columna 1: agua"));
-        QCOMPARE(Nombre(c.Label1[99]),
-                 QString("Mis barcos, los de la computadora, fila 9, columna 9: sin disparar"));
+        QCOMPARE(Nombre(c.Label2[11]), QString("mar, fila 1, columna 1"));
+        QCOMPARE(Nombre(c.Label1[99]), QString("sin tirar, fila 9, columna 9"));
+    }
+
+    // Una flecha nombra la celda a la que llega por lo que muestra y la coordenada que cambió; al
+    // volver a la rejilla desde fuera, la celda se nombra con las dos.
+    void LasFlechasDicenSoloLoQueCambia() {
+        Banco banco;
+        QVERIFY(Activar(banco));
+        auto& c = banco.c();
+        banco.ClicJugador(21); // el barco de 1 en 2,1
+        struct Paso {
+            Qt::Key tecla;
+            Celda* celda;
+            QString nombre;
+        };
+        for (const Paso& paso : {Paso{Qt::Key_Right, c.Label2[1], "mar, columna 1"},
+                                 Paso{Qt::Key_Down, c.Label2[11], "mar, fila 1"},
+                                 Paso{Qt::Key_Down, c.Label2[21], "barco 1, fila 2"},
+                                 Paso{Qt::Key_Up, c.Label2[11], "mar, fila 1"},
+                                 Paso{Qt::Key_Left, c.Label2[10], "mar, columna 0"},
+                                 Paso{Qt::Key_Up, c.Label2[0], "mar, fila 0"}}) {
+            Tecla(paso.tecla);
+            QCOMPARE(QApplication::focusWidget(), paso.celda);
+            QCOMPARE(Nombre(paso.celda), paso.nombre);
+        }
+        // La celda que se deja conserva su nombre: el lector puede estar diciéndolo todavía.
+        QCOMPARE(Nombre(c.Label2[10]), QString("mar, columna 0"));
+        // Lo que muestra la celda cambia y el nombre lo sigue, con la coordenada por la que llegó.
+        Tecla(Qt::Key_Space);
+        QCOMPARE(c.Label2[0]->text(), QString(" 2"));
+        QCOMPARE(Nombre(c.Label2[0]), QString("barco 2, fila 0"));
+        QCOMPARE(Nombre(c.Label2[1]), QString("barco 2, fila 0, columna 1"));
+        // Fuera de la rejilla y de vuelta: las dos coordenadas.
+        Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), c.Label1[0]);
+        QCOMPARE(Nombre(c.Label2[0]), QString("barco 2, fila 0, columna 0"));
+        QCOMPARE(Nombre(c.Label1[0]), QString("sin tirar, fila 0, columna 0"));
+        Tecla(Qt::Key_Right);
+        QCOMPARE(Nombre(c.Label1[1]), QString("sin tirar, columna 1"));
     }
 
     // El aviso para el lector dice lo que cambió a la vista: la celda del cursor, el barco que
-    // se eligió solo, el tiro de la computadora y las líneas de estado.
+    // se eligió solo, las líneas de estado y el borde contra el que chocó una flecha.
     void ElAvisoDiceLoQueCambio() {
         Banco banco;
-        auto& c = banco.c();
+        QVERIFY(Activar(banco));
         QWidget* aviso = banco.ventana->findChild<QWidget*>(QStringLiteral("anunciador"));
         QVERIFY(aviso);
         QCOMPARE(Interfaz(aviso)->role(), QAccessible::Notification);
         banco.ventana->TickTimer1();
         QCOMPARE(Nombre(aviso), QString("Ubique los cinco barcos en el tablero de la derecha"));
+        // Lo que muestra la celda del cursor lo dice el aviso, o el lector por el nombre nuevo.
+        const auto conLaCelda = [](const QString& celda, const QString& resto) {
+            return ui::ventana::ComoSeOyeElFoco == FocoCambiado::LoDiceElAviso
+                       ? celda + ". " + resto
+                       : resto;
+        };
 
-        c.Label2[11]->setFocus();
-        banco.ClicJugador(11);
-        QCOMPARE(Nombre(aviso),
-                 QString("Tus barcos, fila 1, columna 1: barco de 1. Elegido: Barco 2"));
-        // Una flecha contra el borde no mueve el cursor; el aviso lo dice. Las teclas van a la
-        // celda del cursor, que empieza en la primera de cada rejilla.
-        QTest::keyClick(c.Label2[0], Qt::Key_Down);
-        QTest::keyClick(c.Label2[10], Qt::Key_Left);
-        QCOMPARE(Nombre(aviso), QString("Borde. Tus barcos, fila 1, columna 0: agua"));
-        for (int k = 0; k < 9; ++k) {
-            QTest::keyClick(c.Label1[k], Qt::Key_Right);
+        // Una flecha contra el borde no mueve el cursor; el aviso lo dice.
+        Tecla(Qt::Key_Up);
+        QCOMPARE(Nombre(aviso), QString("Borde, fila 0"));
+        Tecla(Qt::Key_Left);
+        QCOMPARE(Nombre(aviso), QString("Borde, columna 0"));
+        Tecla(Qt::Key_Down);
+        Tecla(Qt::Key_Right);
+        QCOMPARE(Cursor(banco).CeldaConFoco()->celda, 11);
+        // Lejos del borde la flecha no dice nada al aviso: el lector lee la celda.
+        QCOMPARE(Nombre(aviso), QString("Borde, columna 0"));
+        Tecla(Qt::Key_Space);
+        QCOMPARE(Nombre(aviso), conLaCelda("barco 1", "Elegido: Barco 2"));
+        // El barco puesto con el ratón lejos del cursor se dice entero.
+        banco.ClicJugador(40);
+        QCOMPARE(Nombre(aviso), QString("Elegido: Barco 3"));
+        for (int k : {21, 31, 41, 51, 61}) {
+            Tecla(Qt::Key_Down);
+            QCOMPARE(Cursor(banco).CeldaConFoco()->celda, k);
         }
-        // Lejos del borde la flecha no dice nada al aviso.
-        QCOMPARE(Nombre(aviso), QString("Borde. Tus barcos, fila 1, columna 0: agua"));
-        QTest::keyClick(c.Label1[9], Qt::Key_Right);
-        QCOMPARE(
-            Nombre(aviso),
-            QString("Borde. Mis barcos, los de la computadora, fila 0, columna 9: sin disparar"));
-        // Un barco de 2 cambia dos celdas: el aviso nombra la del cursor, la que tiene el foco.
-        for (int k : {10, 20, 30}) {
-            QTest::keyClick(c.Label2[k], Qt::Key_Down);
-        }
-        QTest::keyClick(c.Label2[40], Qt::Key_Space);
-        QCOMPARE(Nombre(aviso),
-                 QString("Tus barcos, fila 4, columna 0: barco de 2. Elegido: Barco 3"));
+        Tecla(Qt::Key_Space);
+        QCOMPARE(Nombre(aviso), conLaCelda("barco 3", "Elegido: Barco 4"));
         // El aviso está en el árbol que recorre la prueba de la flota escondida.
         QVERIFY(TodoLoQueSeLee(*banco.ventana).contains(Nombre(aviso)));
+    }
+
+    // El tiro de la computadora se oye una vez por turno, con su celda y su resultado: el aviso no
+    // vuelve a leer la celda que el renglón de mensajes ya nombra.
+    void ElTiroDeLaComputadoraSeOyeUnaVez() {
+        Banco banco;
+        QWidget* aviso = banco.ventana->findChild<QWidget*>(QStringLiteral("anunciador"));
+        banco.EmpezarCombate();
+        QStringList dichos;
+        const auto oir = [&] {
+            if (dichos.isEmpty() || dichos.back() != Nombre(aviso)) {
+                dichos << Nombre(aviso);
+            }
+        };
+        // Lo que el aviso decía cuando se abrió cada caja.
+        banco.cajas->alMostrar = [&](const Aviso&) { oir(); };
+        // Agua de la computadora en 4,6; después el barco de 5 del jugador en 1,1.
+        banco.azar->AgregarTiroAlAzar(4, 6);
+        banco.ClicMaquina(77);
+        oir();
+        for (int tic = 0; tic < 4; ++tic) {
+            banco.TickTimer2();
+            oir();
+        }
+        banco.azar->AgregarTiroAlAzar(1, 1);
+        banco.ClicMaquina(78);
+        oir();
+        for (int tic = 0; tic < 2; ++tic) {
+            banco.TickTimer2();
+            oir();
+        }
+        QCOMPARE(banco.c().Label2[11]->text(), QString("H 5"));
+        QCOMPARE(dichos, (QStringList{"agua. Tu tiro fue: 7,7",
+                                      "Mi turno. Mi tiro es:", "Mi tiro es: 4,6. Le erré",
+                                      "Tu turno", "agua. Tu tiro fue: 7,8",
+                                      "Mi turno. Mi tiro es:", "Mi tiro es: 1,1", "tocado 5"}));
     }
 
     // Dos partidas iguales salvo la flota escondida de la computadora se leen igual, en todo el
@@ -197,12 +373,9 @@ private slots:
         Revelar(otra);
         QVERIFY(TodoLoQueSeLee(*una.ventana) != TodoLoQueSeLee(*otra.ventana));
         QCOMPARE(TextoLeido(una.c().Label1[20]), QString("4"));
-        QCOMPARE(Nombre(una.c().Label1[20]),
-                 QString("Mis barcos, los de la computadora, fila 2, columna 0: barco de 4"));
-        QCOMPARE(Nombre(una.c().Label1[21]),
-                 QString("Mis barcos, los de la computadora, fila 2, columna 1: sin disparar"));
-        QCOMPARE(Nombre(otra.c().Label1[34]),
-                 QString("Mis barcos, los de la computadora, fila 3, columna 4: barco de 1"));
+        QCOMPARE(Nombre(una.c().Label1[20]), QString("barco 4, fila 2, columna 0"));
+        QCOMPARE(Nombre(una.c().Label1[21]), QString("sin tirar, fila 2, columna 1"));
+        QCOMPARE(Nombre(otra.c().Label1[34]), QString("barco 1, fila 3, columna 4"));
     }
 
     void CasillasYOpcionesSeLeen() {

@@ -286,6 +286,37 @@ private slots:
         QCOMPARE(int(banco.estado().BarcosPuestos), 2);
     }
 
+    // Con un lector de pantalla escuchando, el lector ya dijo la celda al llegar el foco: la
+    // tecla hace enseguida lo que haría con el marco a la vista, y lo muestra.
+    void ConUnLectorLaTeclaActuaEnseguida_data() { TeclasQuePulsan(); }
+
+    void ConUnLectorLaTeclaActuaEnseguida() {
+        QFETCH(int, tecla);
+        Banco banco;
+        Teclista teclista(banco);
+        QVERIFY(teclista.Activar());
+        auto& c = banco.c();
+        banco.ventana->findChild<CursorTeclado*>()->LectorEscucha([] { return true; });
+        QVERIFY(!Cursor(banco).Visible());
+
+        teclista.Tecla(Qt::Key(tecla));
+        QCOMPARE(int(banco.estado().BarcosPuestos), 1);
+        QCOMPARE(c.Label2[0]->text(), QString(" 1"));
+        QVERIFY(MarcoEn(banco, c.Label2[0]));
+
+        // Tras un clic del ratón, igual.
+        banco.ClicJugador(55);
+        QVERIFY(!Cursor(banco).Visible());
+        teclista.Tecla(Qt::Key_Down);
+        teclista.Tecla(Qt::Key_Down);
+        banco.ClicJugador(99); // el barco de 3 no entra: una caja, y el marco se esconde
+        QVERIFY(!Cursor(banco).Visible());
+        teclista.Tecla(Qt::Key(tecla));
+        QCOMPARE(int(banco.estado().BarcosPuestos), 3);
+        QCOMPARE(c.Label2[20]->text(), QString(" 3"));
+        QVERIFY(MarcoEn(banco, c.Label2[20]));
+    }
+
     // En el borde el cursor se queda; con Ctrl o Alt las flechas y la barra no son del cursor, y
     // la barra mantenida no repite el clic.
     void LosBordesYLasTeclasQueNoSonDelCursor() {

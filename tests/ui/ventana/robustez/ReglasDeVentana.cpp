@@ -47,10 +47,11 @@ Lectura Leer(QAccessibleInterface& nodo) {
     return l;
 }
 
-// Las coordenadas, fuera: dos celdas de agua sin tirar se leen igual salvo la fila y la columna.
-QString SinCifras(QString texto) {
-    static const QRegularExpression cifras(QStringLiteral("[0-9]+"));
-    return texto.replace(cifras, QStringLiteral("#"));
+// Las coordenadas, fuera: dos celdas sin tirar se leen igual salvo las coordenadas, que pueden ser
+// las dos o solo la que cambió con la flecha.
+QString SinCoordenadas(QString texto) {
+    static const QRegularExpression coordenadas(QStringLiteral("(, )?(fila|columna) [0-9]+"));
+    return texto.remove(coordenadas);
 }
 
 // Recorre el árbol como un lector: de cada nodo a sus hijos, hasta donde llegue.
@@ -200,8 +201,8 @@ void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, bool arbol
         comoSeVe = comoSeVe && (l.valor == muestra || l.texto == muestra) &&
                    (!nodo->textInterface() || l.texto == muestra);
         if (rejilla == 0 && muestra.isEmpty()) {
-            vacias.insert({SinCifras(l.nombre), SinCifras(l.descripcion), SinCifras(l.valor),
-                           SinCifras(l.texto)});
+            vacias.insert({SinCoordenadas(l.nombre), SinCoordenadas(l.descripcion), SinCoordenadas(l.valor),
+                           SinCoordenadas(l.texto)});
         }
     }
     bool todas = true;

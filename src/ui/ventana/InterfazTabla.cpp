@@ -1,0 +1,132 @@
+#include "InterfazTabla.h"
+
+#include "Celda.h"
+#include "TablaDeCeldas.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace zefrona::ui::ventana {
+
+namespace {
+
+class InterfazTablaDeCeldas final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit InterfazTablaDeCeldas(TablaDeCeldas& tabla)
+        : QAccessibleWidget(&tabla, QAccessible::Table) {}
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        if (tipo == QAccessible::TableInterface) {
+            return static_cast<QAccessibleTableInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+
+    QString text(QAccessible::Text que) const override {
+        if (que == QAccessible::Name) {
+            return QString::fromStdString(NombreParaLectores(Tabla().Lado()));
+        }
+        return QAccessibleWidget::text(que);
+    }
+
+    int childCount() const override { return CeldasPorRejilla; }
+
+    QAccessibleInterface* child(int indice) const override {
+        if (indice < 0 || indice >= CeldasPorRejilla) {
+            return nullptr;
+        }
+        return QAccessible::queryAccessibleInterface(Tabla().Celdas()[indice]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* hijo) const override {
+        const auto* celda = hijo ? qobject_cast<const QWidget*>(hijo->object()) : nullptr;
+        return celda ? Tabla().IndiceDe(*celda) : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (Celda* celda : Tabla().Celdas()) {
+            if (QRect(celda->mapToGlobal(QPoint(0, 0)), celda->size()).contains(x, y)) {
+                return QAccessible::queryAccessibleInterface(celda);
+            }
+        }
+        return nullptr;
+    }
+
+    // La tabla.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int fila, int columna) const override {
+        return EnRejilla(fila, columna) ? child(NumeroDeCelda(fila, columna)) : nullptr;
+    }
+    int rowCount() const override { return LadoRejilla; }
+    int columnCount() const override { return LadoRejilla; }
+    QString rowDescription(int fila) const override { return Tabla().CabeceraDeFila(fila)->text(); }
+    QString columnDescription(int columna) const override {
+        return Tabla().CabeceraDeColumna(columna)->text();
+    }
+
+    // Nada se selecciona: el cursor es el foco.
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    const TablaDeCeldas& Tabla() const { return *static_cast<const TablaDeCeldas*>(object()); }
+};
+
+// Los controles hijos del área en su orden, sin las celdas de las tablas.
+QList<QWidget*> HijosSinCeldas(const QWidget& area) {
+    QList<QWidget*> hijos;
+    for (QObject* objeto : area.children()) {
+        auto* control = qobject_cast<QWidget*>(objeto);
+        if (control && !control->isWindow() && !TablaDeCeldas::De(*control)) {
+            hijos << control;
+        }
+    }
+    return hijos;
+}
+
+class InterfazAreaConTablas final : public QAccessibleWidget {
+public:
+    explicit InterfazAreaConTablas(QWidget& area) : QAccessibleWidget(&area) {}
+
+    int childCount() const override { return static_cast<int>(HijosSinCeldas(*widget()).size()); }
+
+    QAccessibleInterface* child(int indice) const override {
+        const QList<QWidget*> hijos = HijosSinCeldas(*widget());
+        if (indice < 0 || indice >= hijos.size()) {
+            return nullptr;
+        }
+        return QAccessible::queryAccessibleInterface(hijos[indice]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* hijo) const override {
+        auto* control = hijo ? qobject_cast<QWidget*>(hijo->object()) : nullptr;
+        return control ? static_cast<int>(HijosSinCeldas(*widget()).indexOf(control)) : -1;
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* InterfazDeTabla(TablaDeCeldas& tabla) {
+    return new InterfazTablaDeCeldas(tabla);
+}
+
+QAccessibleInterface* InterfazConTablas(QWidget& area) {
+    if (!area.findChild<TablaDeCeldas*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return nullptr;
+    }
+    return new InterfazAreaConTablas(area);
+}
+
+} // namespace zefrona::ui::ventana
