@@ -14,26 +14,35 @@ from oido import EnCualquierLugar
 FRASES = {
     "ventana": r"Zefrona 1\.6",
     "instruccion": "Ubique los cinco barcos en el tablero de la derecha",
-    # Una celda de cada rejilla con su estado.
-    "mia": "Mis barcos, los de la computadora, fila {fila}, columna {columna}: {estado}",
-    "tuya": "Tus barcos, fila {fila}, columna {columna}: {estado}",
-    # Lo que muestra una celda, en palabras.
-    "sin disparar": "sin disparar",
+    # Cada rejilla es una tabla: al entrar, su nombre y la tabla (Orca dice "table with 10 rows
+    # 10 columns"; "table" es un papel y se va), y después la celda con sus dos coordenadas.
+    "mia": "Mis barcos, los de la computadora",
+    "tuya": "Tus barcos",
+    "tabla": "with 10 rows 10 columns",
+    # Una celda dice primero lo que muestra y después la coordenada que cambió: la fila tras una
+    # flecha por la columna, la columna tras una por la fila, y las dos al entrar a la rejilla.
+    "celda": "{estado}, fila {fila}, columna {columna}",
+    "por la columna": "{estado}, fila {fila}",
+    "por la fila": "{estado}, columna {columna}",
+    # Lo que muestra una celda, en palabras; cada palabra dice lo mismo en las dos rejillas.
+    "sin disparar": "sin tirar",
     "agua mia": "agua",  # un tiro del jugador que erró
-    "tocado mio": r"barco (de \d )?(tocado|hundido)",
-    "agua tuya": "agua",  # donde no hay barco del jugador
-    "barco tuyo": "barco de {tamano}",
-    "tiro al agua": "tiro al agua",  # un tiro de la computadora que erró
-    "tocado tuyo": "barco de {tamano} tocado",
-    "hundido tuyo": "barco de {tamano} (tocado|hundido)",
-    # Los avisos.
-    "borde": r"Borde\. {celda}",
-    "puesto": r"{celda}\. Elegido: Barco {siguiente}",
-    "ultimo puesto": r"{celda}\. Tu turno",
-    "tu tiro al agua": r"{celda}\. Tu tiro fue: {fila},{columna}",
+    "tocado mio": r"(tocado|hundido)( \d)?",
+    "agua tuya": "mar",  # donde no hay barco del jugador
+    "barco tuyo": "barco {tamano}",
+    "tiro al agua": "agua",  # un tiro de la computadora que erró
+    "tocado tuyo": "tocado {tamano}",
+    "hundido tuyo": "(tocado|hundido) {tamano}",
+    # Los avisos. Con Qt 6.8 el lector vuelve a leer solo la celda con el foco cuando cambia su
+    # nombre, y el aviso no la repite; con Qt 6.4 la dice el aviso, sin coordenadas.
+    "borde": r"Borde, (fila|columna) \d",
+    "con la celda": r"{estado}(, (fila|columna) \d)*\. ",
+    "puesto": r"{celda}Elegido: Barco {siguiente}",
+    "ultimo puesto": r"{celda}Tu turno",
+    "tu tiro al agua": r"{celda}Tu tiro fue: {fila},{columna}",
     "tu tiro": "Tu tiro fue: {fila},{columna}",
     "piensa": r"Mi turno\. Mi tiro es:",
-    "mi tiro al agua": r"{celda}\. Mi tiro es: {fila},{columna}\. Le erré",
+    "mi tiro al agua": r"Mi tiro es: {fila},{columna}\. Le erré",
     "mi tiro": "Mi tiro es: {fila},{columna}",
     "tu turno": "Tu turno",
     "aceptar": "Aceptar",
@@ -62,16 +71,30 @@ def caja(nombre):
 BOTON = EnCualquierLugar(FRASES["aceptar"])
 
 
-def celda(rejilla, fila, columna, estado, **campos):
-    return frase(rejilla, fila=fila, columna=columna, estado=frase(estado, **campos))
+def celda(eje, fila, columna, estado, **campos):
+    """Lo que dice una celda: su estado y las coordenadas del eje (la fila, la columna o las
+    dos)."""
+    return frase(eje, fila=fila, columna=columna, estado=frase(estado, **campos))
+
+
+def con_la_celda(estado, **campos):
+    """El estado de la celda del foco delante de un aviso, con sus coordenadas si las lee el
+    lector por el nombre nuevo de la celda."""
+    return frase("con la celda", estado=frase(estado, **campos))
+
+
+def marca(estado, **campos):
+    """Lo que dice la celda de un tiro cuando se cierra su caja: su estado, y las coordenadas si
+    es la del foco y la lee el lector."""
+    return frase(estado, **campos) + r"(, (fila|columna) \d)*"
 
 
 # Las teclas que mueven el cursor, y el nombre del paso en la tabla.
 FLECHAS = {
-    (-1, 0): ("Up", "flecha arriba, por la columna"),
-    (1, 0): ("Down", "flecha abajo, por la columna"),
-    (0, -1): ("Left", "flecha a la izquierda, por la fila"),
-    (0, 1): ("Right", "flecha a la derecha, por la fila"),
+    (-1, 0): ("Up", "flecha arriba, por la columna", "por la columna"),
+    (1, 0): ("Down", "flecha abajo, por la columna", "por la columna"),
+    (0, -1): ("Left", "flecha a la izquierda, por la fila", "por la fila"),
+    (0, 1): ("Right", "flecha a la derecha, por la fila", "por la fila"),
 }
 
 
@@ -81,15 +104,20 @@ class Cursor:
     def __init__(self, oido):
         self.oido = oido
         self.donde = {"mia": (0, 0), "tuya": (0, 0)}
+        self.eje = {"mia": "celda", "tuya": "celda"}  # qué coordenadas dijo la última llegada
         self.estados = {"mia": {}, "tuya": {}}  # (fila, columna) -> (estado, campos)
 
     def estado(self, rejilla, fila, columna):
         return self.estados[rejilla].get(
             (fila, columna), ("sin disparar" if rejilla == "mia" else "agua tuya", {}))
 
-    def frase(self, rejilla, fila, columna):
+    def frase(self, rejilla, fila, columna, eje="celda"):
         estado, campos = self.estado(rejilla, fila, columna)
-        return celda(rejilla, fila, columna, estado, **campos)
+        return celda(eje, fila, columna, estado, **campos)
+
+    def donde_estoy(self, rejilla):
+        """Lo que repite el lector de la celda del cursor: el nombre con que llegó a ella."""
+        return self.frase(rejilla, *self.donde[rejilla], self.eje[rejilla])
 
     def ir(self, rejilla, hasta):
         """Lleva el cursor de una flecha por vez, primero por la columna y después por la fila."""
@@ -100,22 +128,27 @@ class Cursor:
             else:
                 paso = (0, 1 if hasta[1] > columna else -1)
             fila, columna = fila + paso[0], columna + paso[1]
-            tecla, que = FLECHAS[paso]
-            self.oido.paso(que, [tecla], self.frase(rejilla, fila, columna))
+            tecla, que, eje = FLECHAS[paso]
+            self.oido.paso(que, [tecla], self.frase(rejilla, fila, columna, eje))
+            self.eje[rejilla] = eje
         self.donde[rejilla] = hasta
+
+    def entrar(self, rejilla):
+        """Lo que se dice al entrar a una rejilla: la tabla y la celda del cursor entera."""
+        self.eje[rejilla] = "celda"
+        return (FRASES[rejilla], FRASES["tabla"], self.frase(rejilla, *self.donde[rejilla]))
 
 
 def colocar(oido, cursor, flota):
     """Los cinco barcos del jugador, acostados, en orden de tamaño: tras cada uno el juego
     elige solo el siguiente."""
-    oido.paso("flecha arriba, contra el borde", ["Up"],
-              frase("borde", celda=cursor.frase("tuya", 0, 0)))
+    oido.paso("flecha arriba, contra el borde", ["Up"], frase("borde"))
     for tamano in plan.TAMANOS:
         inicio = flota[tamano][0]
         cursor.ir("tuya", inicio)
         for fila, columna in flota[tamano]:
             cursor.estados["tuya"][(fila, columna)] = ("barco tuyo", {"tamano": tamano})
-        puesta = cursor.frase("tuya", *inicio)
+        puesta = con_la_celda("barco tuyo", tamano=tamano)
         if tamano < 5:
             oido.paso(f"barco de {tamano}", ["space"],
                       frase("puesto", celda=puesta, siguiente=tamano + 1))
@@ -123,15 +156,13 @@ def colocar(oido, cursor, flota):
             oido.paso("barco de 5, cambia el turno", ["space"],
                       frase("ultimo puesto", celda=puesta))
         if tamano == 1:
-            oido.paso("dónde estoy", ["KP_Enter"], puesta)
+            oido.paso("dónde estoy", ["KP_Enter"], cursor.donde_estoy("tuya"))
 
 
 def entrar_a_las_rejillas(oido, cursor):
-    oido.paso("Mayús+Tab a la rejilla de la computadora", ["shift+Tab"],
-              cursor.frase("mia", *cursor.donde["mia"]))
-    oido.paso("Tab a la rejilla propia", ["Tab"], cursor.frase("tuya", *cursor.donde["tuya"]))
-    oido.paso("Mayús+Tab a la rejilla de la computadora", ["shift+Tab"],
-              cursor.frase("mia", *cursor.donde["mia"]))
+    oido.paso("Mayús+Tab a la rejilla de la computadora", ["shift+Tab"], *cursor.entrar("mia"))
+    oido.paso("Tab a la rejilla propia", ["Tab"], *cursor.entrar("tuya"))
+    oido.paso("Mayús+Tab a la rejilla de la computadora", ["shift+Tab"], *cursor.entrar("mia"))
 
 
 def enfocar(oido):
@@ -149,7 +180,7 @@ def tirar(oido, cursor, objetivo, barcos, tocados, ultimo):
     if not tamano:
         cursor.estados["mia"][objetivo] = ("agua mia", {})
         oido.paso("tiro al agua", ["space"],
-                  frase("tu tiro al agua", celda=cursor.frase("mia", fila, columna), fila=fila,
+                  frase("tu tiro al agua", celda=con_la_celda("agua mia"), fila=fila,
                         columna=columna))
         return
     tocados.add(objetivo)
@@ -158,11 +189,11 @@ def tirar(oido, cursor, objetivo, barcos, tocados, ultimo):
     oido.paso("tiro que toca" if not hundido else "tiro que hunde" if not ultimo
               else "tiro que gana", ["space"], frase("tu tiro", fila=fila, columna=columna),
               caja("le diste"), BOTON)
-    marca = cursor.frase("mia", fila, columna)
+    tocada = marca("tocado mio")
     if not hundido:
-        oido.paso("se cierra la caja del tiro: la celda", ["Return"], marca)
+        oido.paso("se cierra la caja del tiro: la celda", ["Return"], tocada)
     else:
-        oido.paso("se cierra la caja del tiro: la celda y la caja que sigue", ["Return"], marca,
+        oido.paso("se cierra la caja del tiro: la celda y la caja que sigue", ["Return"], tocada,
                   caja("lo hundiste"), BOTON)
         if ultimo:
             oido.paso("se cierra la caja del hundido: la caja del fin", ["Return"],
@@ -176,9 +207,7 @@ def turno_de_la_computadora(oido, cursor, fila, columna, tamano, hundido):
     oido.paso("la computadora piensa", [], FRASES["piensa"])
     if not tamano:
         cursor.estados["tuya"][(fila, columna)] = ("tiro al agua", {})
-        oido.paso("la computadora yerra", [],
-                  frase("mi tiro al agua", celda=cursor.frase("tuya", fila, columna), fila=fila,
-                        columna=columna))
+        oido.paso("la computadora yerra", [], frase("mi tiro al agua", fila=fila, columna=columna))
         oido.paso("vuelve el turno", [], FRASES["tu turno"])
         return
     # El tiro se oye antes que su comentario.
@@ -189,8 +218,9 @@ def turno_de_la_computadora(oido, cursor, fila, columna, tamano, hundido):
     if hundido:
         oido.paso("se cierra la caja de la computadora: la caja que sigue", ["Return"],
                   caja("te lo hundi"), BOTON)
+    estado, campos = cursor.estado("tuya", fila, columna)
     oido.paso("se cierra la última caja de la computadora: la celda", ["Return"],
-              cursor.frase("tuya", fila, columna))
+              marca(estado, **campos))
     enfocar(oido)
     oido.paso("vuelve el turno", [], FRASES["tu turno"])
 
