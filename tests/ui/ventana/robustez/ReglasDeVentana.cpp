@@ -201,8 +201,8 @@ void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, bool arbol
         comoSeVe = comoSeVe && (l.valor == muestra || l.texto == muestra) &&
                    (!nodo->textInterface() || l.texto == muestra);
         if (rejilla == 0 && muestra.isEmpty()) {
-            vacias.insert({SinCoordenadas(l.nombre), SinCoordenadas(l.descripcion), SinCoordenadas(l.valor),
-                           SinCoordenadas(l.texto)});
+            vacias.insert({SinCoordenadas(l.nombre), SinCoordenadas(l.descripcion),
+                           SinCoordenadas(l.valor), SinCoordenadas(l.texto)});
         }
     }
     bool todas = true;
