@@ -1,6 +1,7 @@
 #include "CajaTrasCaja.h"
 
 #include "Anunciador.h"
+#include "ConTextoFijo.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -17,44 +18,9 @@ namespace {
 // de la caja, solo para leer. Los lectores leen el texto de una alerta tras su nombre; sin él,
 // Orca 48 busca rótulos de tres palabras o más y calla "Te dí", y una descripción con el texto
 // la haría decir dos veces a Orca 43, que la lee además de los rótulos.
-class InterfazCaja final : public QAccessibleWidget, public QAccessibleTextInterface {
+class InterfazCaja final : public ConTextoFijo<QMessageBox> {
 public:
-    explicit InterfazCaja(QMessageBox* caja) : QAccessibleWidget(caja, QAccessible::AlertMessage) {}
-
-    void* interface_cast(QAccessible::InterfaceType tipo) override {
-        if (tipo == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(tipo);
-    }
-
-    QString text(QAccessible::Text que) const override {
-        if (que == QAccessible::Value) {
-            return Texto();
-        }
-        return QAccessibleWidget::text(que);
-    }
-
-    QString text(int desde, int hasta) const override { return Texto().mid(desde, hasta - desde); }
-    int characterCount() const override { return static_cast<int>(Texto().size()); }
-    void selection(int, int* desde, int* hasta) const override { *desde = *hasta = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* desde, int* hasta) const override {
-        *desde = 0;
-        *hasta = characterCount();
-        return {};
-    }
-
-private:
-    QString Texto() const { return static_cast<const QMessageBox*>(object())->text(); }
+    explicit InterfazCaja(QMessageBox* caja) : ConTextoFijo(caja, QAccessible::AlertMessage) {}
 };
 
 QAccessibleInterface* InterfazDeCaja(const QString&, QObject* objeto) {
