@@ -14,6 +14,7 @@ eventos de texto de objetos sin texto.
 
 Uso: partida_con_orca.py PROGRAMA PLAN_DE_PARTIDA
 """
+import glob
 import os
 import re
 import shutil
@@ -123,6 +124,7 @@ def teclas(entorno, *nombres):
 # La hora del día con que el juego siembra su azar, fija: siempre la misma partida. El reloj
 # del juego queda quieto en ella; sus temporizadores usan el reloj monótono, que sigue andando.
 HORA_FIJA = "2026-01-01 12:00:00"
+LIBFAKETIME = next(iter(sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))), "")
 SEGUNDOS_DESDE_LA_MEDIANOCHE = 12 * 3600
 
 # Lo que el juego no debe escribir nunca bajo Orca: un objeto del árbol accesible pedido cuando
@@ -156,9 +158,16 @@ def jugar(programa, partida, entorno, procesos, errores):
     juego_entorno = dict(entorno)
     juego_entorno["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     juego_entorno["TZ"] = "UTC"
-    juego = subprocess.Popen(
-        ["faketime", "--exclude-monotonic", "-f", HORA_FIJA, programa], env=juego_entorno,
-        stderr=errores, start_new_session=True)
+    # La biblioteca de faketime, cargada sin su programa: el programa anota cada corrida en un
+    # semáforo y una memoria compartida con su número de proceso que quedan si lo matan, y una
+    # corrida posterior con el mismo número no arranca.
+    if not LIBFAKETIME:
+        raise Fallo("no está libfaketime (/usr/lib/*/faketime/libfaketime.so.1)")
+    juego_entorno["LD_PRELOAD"] = LIBFAKETIME
+    juego_entorno["FAKETIME"] = HORA_FIJA
+    juego_entorno["DONT_FAKE_MONOTONIC"] = "1"
+    juego = subprocess.Popen([programa], env=juego_entorno, stderr=errores,
+                             start_new_session=True)
     procesos.append(juego)
     vivos["el juego"] = juego
 
