@@ -1,6 +1,5 @@
 #include "DeBytes.h"
 
-#include "Apuntar.h"
 #include "LectorDeBytes.h"
 #include "game/Celdas.h"
 
@@ -42,18 +41,12 @@ constexpr int TopeParaSalir = 4;
 Evento Leer(std::uint8_t primero, std::uint8_t segundo, const Partida& partida,
             const Controles& casillas) {
     Evento evento{bytes::TipoDe(TablaDeTipos, primero), 0, bytes::NivelDe(primero)};
-    const int inicio = segundo % CeldasPorRejilla;
-    const bool aElegir = segundo >= CeldasPorRejilla;
-    const EstadoJuego& e = partida.Estado();
     switch (evento.tipo) {
     case Tipo::ClicJugador:
-        evento.dato = aElegir ? CeldaQueEntra(e, casillas.Horizontal(), inicio) : inicio;
+        evento.dato = bytes::CeldaDelJugador(partida.Estado(), casillas.Horizontal(), segundo);
         break;
     case Tipo::ClicMaquina:
-        // De 100 a 177 apunta a un barco; desde 178, a una celda aún sin tiro.
-        evento.dato = !aElegir        ? inicio
-                      : segundo < 178 ? CeldaConBarco(e, inicio)
-                                      : CeldaSinTirar(partida.Vista(), inicio);
+        evento.dato = bytes::CeldaDeLaMaquina(partida.Estado(), partida.Vista(), segundo);
         break;
     case Tipo::ClicOpcion:
         evento.dato = 1 + segundo % BarcosPorFlota;

@@ -4,7 +4,13 @@
 // ventana: los dos primeros bytes son la semilla y cada par que sigue es un evento. Del primer
 // byte de un par, los seis bits bajos eligen el tipo en una tabla de 64 casillas (más casillas
 // para lo que más ocurre) y los dos altos el nivel de anidado; el segundo es el dato, que cada
-// corrida entiende a su modo. Sirve para cualquier evento con tipo, dato y nivel.
+// corrida entiende a su modo salvo las celdas, que las dos leen igual. Sirve para cualquier evento
+// con tipo, dato y nivel.
+#include "Apuntar.h"
+#include "game/Celdas.h"
+#include "game/EstadoJuego.h"
+#include "game/VistaJuego.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +53,22 @@ constexpr T TipoDe(const std::array<Casillas<T>, N>& tabla, std::uint8_t primero
 
 constexpr int NivelDe(std::uint8_t primero) {
     return primero >> 6;
+}
+
+// Una celda del segundo byte: de 0 a 99 tal cual; desde 100 la elige un jugador que mira la
+// partida, en la rejilla del jugador donde entra el barco elegido.
+inline int CeldaDelJugador(const EstadoJuego& e, bool horizontal, std::uint8_t segundo) {
+    const int inicio = segundo % CeldasPorRejilla;
+    return segundo < CeldasPorRejilla ? inicio : CeldaQueEntra(e, horizontal, inicio);
+}
+
+// En la rejilla de la computadora: de 100 a 177 apunta a un barco; desde 178, a una celda aún
+// sin tiro.
+inline int CeldaDeLaMaquina(const EstadoJuego& e, const VistaJuego& v, std::uint8_t segundo) {
+    const int inicio = segundo % CeldasPorRejilla;
+    return segundo < CeldasPorRejilla ? inicio
+           : segundo < 178            ? CeldaConBarco(e, inicio)
+                                      : CeldaSinTirar(v, inicio);
 }
 
 } // namespace bytes

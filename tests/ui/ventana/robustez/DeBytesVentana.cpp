@@ -1,6 +1,5 @@
 #include "DeBytesVentana.h"
 
-#include "robustez/Apuntar.h"
 #include "robustez/LectorDeBytes.h"
 
 #include <array>
@@ -35,17 +34,13 @@ static_assert(bytes::SumaSesentaYCuatro(TablaDeTipos));
 
 Evento Leer(std::uint8_t primero, std::uint8_t segundo, const CorridaVentana& corrida) {
     Evento evento{bytes::TipoDe(TablaDeTipos, primero), segundo, bytes::NivelDe(primero)};
-    const int inicio = segundo % 100;
-    const bool aElegir = segundo >= 100;
-    const EstadoJuego& e = corrida.Juego().Estado();
+    const Partida& juego = corrida.Juego();
     switch (evento.tipo) {
     case Tipo::ClicJugador:
-        evento.dato = aElegir ? CeldaQueEntra(e, corrida.Horizontal(), inicio) : inicio;
+        evento.dato = bytes::CeldaDelJugador(juego.Estado(), corrida.Horizontal(), segundo);
         break;
     case Tipo::ClicMaquina:
-        evento.dato = !aElegir        ? inicio
-                      : segundo < 178 ? CeldaConBarco(e, inicio)
-                                      : CeldaSinTirar(corrida.Juego().Vista(), inicio);
+        evento.dato = bytes::CeldaDeLaMaquina(juego.Estado(), juego.Vista(), segundo);
         break;
     case Tipo::Tic1:
     case Tipo::Tic2:
