@@ -41,13 +41,12 @@ constexpr int TopeParaSalir = 4;
 Evento Leer(std::uint8_t primero, std::uint8_t segundo, const Partida& partida,
             const Controles& casillas) {
     Evento evento{bytes::TipoDe(TablaDeTipos, primero), 0, bytes::NivelDe(primero)};
+    if (const auto celda = bytes::CeldaDelClic(evento.tipo, segundo, partida.Estado(),
+                                               partida.Vista(), casillas.Horizontal())) {
+        evento.dato = *celda;
+        return evento;
+    }
     switch (evento.tipo) {
-    case Tipo::ClicJugador:
-        evento.dato = bytes::CeldaDelJugador(partida.Estado(), casillas.Horizontal(), segundo);
-        break;
-    case Tipo::ClicMaquina:
-        evento.dato = bytes::CeldaDeLaMaquina(partida.Estado(), partida.Vista(), segundo);
-        break;
     case Tipo::ClicOpcion:
         evento.dato = 1 + segundo % BarcosPorFlota;
         break;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -69,6 +70,20 @@ inline int CeldaDeLaMaquina(const EstadoJuego& e, const VistaJuego& v, std::uint
     return segundo < CeldasPorRejilla ? inicio
            : segundo < 178            ? CeldaConBarco(e, inicio)
                                       : CeldaSinTirar(v, inicio);
+}
+
+// Un clic en una celda de cualquiera de las dos rejillas lleva la celda del segundo byte; los
+// demás tipos, nada.
+template <class T>
+std::optional<int> CeldaDelClic(T tipo, std::uint8_t segundo, const EstadoJuego& e,
+                                const VistaJuego& v, bool horizontal) {
+    if (tipo == T::ClicJugador) {
+        return CeldaDelJugador(e, horizontal, segundo);
+    }
+    if (tipo == T::ClicMaquina) {
+        return CeldaDeLaMaquina(e, v, segundo);
+    }
+    return std::nullopt;
 }
 
 } // namespace bytes

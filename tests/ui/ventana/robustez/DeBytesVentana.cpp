@@ -35,20 +35,11 @@ static_assert(bytes::SumaSesentaYCuatro(TablaDeTipos));
 Evento Leer(std::uint8_t primero, std::uint8_t segundo, const CorridaVentana& corrida) {
     Evento evento{bytes::TipoDe(TablaDeTipos, primero), segundo, bytes::NivelDe(primero)};
     const Partida& juego = corrida.Juego();
-    switch (evento.tipo) {
-    case Tipo::ClicJugador:
-        evento.dato = bytes::CeldaDelJugador(juego.Estado(), corrida.Horizontal(), segundo);
-        break;
-    case Tipo::ClicMaquina:
-        evento.dato = bytes::CeldaDeLaMaquina(juego.Estado(), juego.Vista(), segundo);
-        break;
-    case Tipo::Tic1:
-    case Tipo::Tic2:
-    case Tipo::Sondeo:
-        evento.dato = 0;
-        break;
-    default:
-        break;
+    if (const auto celda = bytes::CeldaDelClic(evento.tipo, segundo, juego.Estado(), juego.Vista(),
+                                               corrida.Horizontal())) {
+        evento.dato = *celda;
+    } else if (!LlevaDato(evento.tipo)) {
+        evento.dato = 0; // los tics y el sondeo
     }
     return evento;
 }
