@@ -71,10 +71,7 @@ Corrida::Corrida(std::uint64_t semillaJuego)
 }
 
 std::optional<Falla> Corrida::Repetir(const Secuencia& secuencia) {
-    for (const Evento& evento : secuencia) {
-        cola_.push_back(evento);
-        anotados_.push_back(evento);
-    }
+    cola_.Agregar(secuencia);
     return Correr(secuencia.size(), nullptr);
 }
 
@@ -86,23 +83,13 @@ std::optional<Falla> Corrida::Correr(std::size_t eventosDeArriba, const Reponer*
     std::size_t deArriba = 0;
     try {
         while (!falla_) {
-            if (cola_.empty()) {
-                if (reponer == nullptr || deArriba >= eventosDeArriba || Salio()) {
+            if (cola_.Vacia()) {
+                if (reponer == nullptr || deArriba >= eventosDeArriba || Salio() ||
+                    !cola_.Reponer((*reponer)(partida_, casillas_))) {
                     break;
-                }
-                Secuencia trozo = (*reponer)(partida_, casillas_);
-                if (trozo.empty()) {
-                    break;
-                }
-                trozo.front().nivel = 0;
-                for (const Evento& evento : trozo) {
-                    cola_.push_back(evento);
-                    anotados_.push_back(evento);
                 }
             }
-            const Evento evento = cola_.front();
-            cola_.pop_front();
-            ++consumidos_;
+            const Evento evento = cola_.Sacar();
             ++deArriba;
             ++cuentas_.eventos;
             llamadasDelEvento_ = 0;
@@ -142,14 +129,13 @@ void Corrida::ContarLlamada() {
 }
 
 void Corrida::EntregarAnidados(bool soloTemporizadores) {
-    while (!falla_ && !cola_.empty()) {
-        const Evento siguiente = cola_.front();
+    while (!falla_ && !cola_.Vacia()) {
+        const Evento siguiente = cola_.Primero();
         if (siguiente.tipo == Tipo::Sondeo || siguiente.nivel < profundidad_ ||
             (soloTemporizadores && !EsTemporizador(siguiente.tipo))) {
             return; // llegará más tarde, a su nivel
         }
-        cola_.pop_front();
-        ++consumidos_;
+        cola_.Sacar();
         ++cuentas_.anidados;
         Entregar(siguiente);
         if (!falla_) {
@@ -389,7 +375,7 @@ void Corrida::SondearHastaElFinal() {
 
 void Corrida::Fallar(std::string regla) {
     if (!falla_) {
-        falla_ = Falla{std::move(regla), consumidos_};
+        falla_ = Falla{std::move(regla), cola_.Consumidos()};
     }
 }
 

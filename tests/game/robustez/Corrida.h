@@ -3,13 +3,13 @@
 // Una partida real con puertos falsos, alimentada con una cola de eventos. Entrega cada evento
 // a los manejadores de Partida como lo haría la ventana; dentro de cada bombeo y de cada caja
 // entrega los eventos anidados que siguen en la cola. Tras cada evento comprueba las reglas.
+#include "ColaDeEventos.h"
 #include "Dobles.h"
 #include "Evento.h"
 #include "game/Partida.h"
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,7 +60,7 @@ public:
     std::optional<Falla> Explorar(std::size_t eventosDeArriba, const Reponer& reponer);
 
     // Todo lo que entró en la cola, en orden.
-    const Secuencia& Anotados() const { return anotados_; }
+    const Secuencia& Anotados() const { return cola_.Anotados(); }
     const Partida& partida() const { return partida_; }
     const Cuentas& cuentas() const { return cuentas_; }
     bool Salio() const { return partida_.Terminado(); }
@@ -113,9 +113,7 @@ private:
     Bomba bomba_;
     Partida partida_;
 
-    std::deque<Evento> cola_;
-    Secuencia anotados_;
-    std::size_t consumidos_ = 0;
+    ColaDeEventos<Evento> cola_;
     int profundidad_ = 0;              // manejadores en marcha
     std::array<int, 2> ticsEnCurso_{}; // de Timer1 y de Timer2, según el modelo
     bool enSondeo_ = false;

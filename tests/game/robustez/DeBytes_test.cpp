@@ -1,16 +1,17 @@
 #include "DeBytes.h"
+#include "PruebaDeBytes.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <vector>
 
 namespace zefrona::robustez {
 namespace {
 
 using enum Tipo;
-using Bytes = std::vector<std::uint8_t>;
+using prueba::Bytes;
+using prueba::Nivel1;
 
 // Las casillas de la tabla de tipos donde empieza cada uno de los que se prueban.
 constexpr std::uint8_t CasillaTic2 = 0;
@@ -19,17 +20,11 @@ constexpr std::uint8_t CasillaClicMaquina = 26;
 constexpr std::uint8_t CasillaClicOpcion = 38;
 constexpr std::uint8_t CasillaNuevaPartida = 49;
 constexpr std::uint8_t CasillaSalir = 63;
-constexpr std::uint8_t Nivel1 = 1 << 6;
 
 // Cada par de bytes da un evento: el tipo y el nivel del primero, el dato del segundo. Un byte
 // suelto al final no alcanza para un evento.
 TEST(DeBytes, CadaParDeBytesEsUnEvento) {
-    struct Caso {
-        const char* que;
-        Bytes bytes;
-        Secuencia esperada;
-    };
-    const std::vector<Caso> casos{
+    const std::vector<prueba::CasoDeBytes<Secuencia>> casos{
         {"una celda tal cual", {5, 0, CasillaClicJugador, 37}, {{ClicJugador, 37}}},
         {"desde 100 la celda donde el barco de 1 entra",
          {5, 0, CasillaClicJugador, 100},
@@ -44,18 +39,8 @@ TEST(DeBytes, CadaParDeBytesEsUnEvento) {
         {"un byte suelto no cuenta", {5, 0, CasillaTic2, 0, CasillaClicMaquina}, {{Tic2}}},
         {"sin semilla no hay eventos", {5}, {}},
     };
-    for (const Caso& caso : casos) {
-        const CorridaDeBytes corrida = CorrerBytes(caso.bytes);
-        EXPECT_FALSE(corrida.falla) << caso.que << ": " << Describir(corrida.falla);
-        EXPECT_EQ(corrida.anotados, caso.esperada)
-            << caso.que << ": " << ComoCodigo(corrida.anotados);
-    }
+    prueba::ComprobarEventos(casos, CorrerBytes);
     EXPECT_EQ(CorrerBytes(Bytes{1, 2}).semilla, 0x0201U);
-}
-
-Bytes Leer(const std::filesystem::path& archivo) {
-    std::ifstream entrada(archivo, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
 }
 
 // Las semillas del fuzzer no rompen ninguna regla y llegan adonde dicen sus nombres: así una
@@ -75,15 +60,9 @@ TEST(DeBytes, LasSemillasDelFuzzerLleganLejosSinRomperNada) {
         {"trucos-y-salida", 0, 0, true, true},
     };
     const std::filesystem::path carpeta = ZEFRONA_SEMILLAS_FUZZ;
-    std::size_t archivos = 0;
-    for (const auto& entrada : std::filesystem::directory_iterator(carpeta)) {
-        const CorridaDeBytes corrida = CorrerBytes(Leer(entrada.path()));
-        EXPECT_FALSE(corrida.falla) << entrada.path() << ": " << Describir(corrida.falla);
-        ++archivos;
-    }
-    EXPECT_GE(archivos, casos.size());
+    EXPECT_GE(prueba::ComprobarSemillas(carpeta, CorrerBytes), casos.size());
     for (const Caso& caso : casos) {
-        const CorridaDeBytes corrida = CorrerBytes(Leer(carpeta / caso.archivo));
+        const CorridaDeBytes corrida = CorrerBytes(prueba::LeerBytes(carpeta / caso.archivo));
         EXPECT_EQ(corrida.cuentas.ganadas, caso.ganadas) << caso.archivo;
         EXPECT_EQ(corrida.cuentas.ganadasPorLaMaquina, caso.ganadasPorLaMaquina) << caso.archivo;
         EXPECT_EQ(corrida.cuentas.anidados > 0, caso.anidados) << caso.archivo;

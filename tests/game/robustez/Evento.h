@@ -1,6 +1,8 @@
 #pragma once
 
 // Los eventos que la ventana entrega a la partida, tal como los repite el modelo de robustez.
+#include "EventoDe.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,24 +32,10 @@ enum class Tipo : std::uint8_t {
 };
 inline constexpr int CantidadDeTipos = static_cast<int>(Tipo::Sondeo) + 1;
 
-// nivel 0 es un evento que la ventana entrega con ningún manejador en marcha. Un evento de
-// nivel n > 0 llega desde dentro de un manejador, en la primera bomba o caja que se abra a
-// profundidad n o menos mientras él sigue primero en la cola; si no se abre ninguna, llega
-// después, como uno más. Así la secuencia dice dónde cae cada evento y se repite igual.
-struct Evento {
-    Tipo tipo = Tipo::Tic1;
-    int dato = 0;
-    int nivel = 0;
-
-    bool operator==(const Evento&) const = default;
-};
-
+// Un evento de la partida: el tipo, el dato y el nivel de anidado (ver EventoDe.h).
+using Evento = EventoDe<Tipo>;
 using Secuencia = std::vector<Evento>;
 
-// Los tics son lo único que la bomba deja pasar cuando se le piden solo temporizadores.
-constexpr bool EsTemporizador(Tipo tipo) {
-    return tipo == Tipo::Tic1 || tipo == Tipo::Tic2;
-}
 constexpr bool LlevaDato(Tipo tipo) {
     return tipo == Tipo::ClicJugador || tipo == Tipo::ClicMaquina || tipo == Tipo::ClicOpcion ||
            tipo == Tipo::EnterMalo;

@@ -1,6 +1,7 @@
 #include "Generador.h"
 
 #include "Apuntar.h"
+#include "Opciones.h"
 #include "game/Celdas.h"
 
 #include <algorithm>
@@ -11,10 +12,7 @@ namespace zefrona::robustez {
 
 namespace {
 
-struct Opcion {
-    double peso;
-    Evento evento;
-};
+using Opcion = OpcionDe<Evento>;
 
 // Los eventos que se cuelan desde dentro de un manejador, con su peso: sobre todo tics, partidas
 // nuevas y clics, que son los que pueden pisar lo que el manejador tenía a medias.
@@ -116,16 +114,8 @@ Evento Generador::DeArriba(const Partida& partida, const Controles& casillas) {
     auto agregar = [&](double peso, Tipo tipo, int dato = 0) {
         opciones.push_back(Opcion{peso, Evento{tipo, dato}});
     };
-    if (v.Timer2Activo) {
-        agregar(6, Tipo::Tic2);
-    }
-    if (v.Timer1Activo) {
-        agregar(colocando ? 0.3 : 3, Tipo::Tic1);
-    }
+    AgregarLoQueAvanza(opciones, e, v, casillas.Horizontal(), [this](int n) { return Hasta(n); });
     if (colocando) {
-        agregar(5, Tipo::ClicJugador,
-                CeldaQueEntra(e, casillas.Horizontal(), Hasta(CeldasPorRejilla)));
-        agregar(0.5, Tipo::ClicJugador, Hasta(CeldasPorRejilla));
         agregar(0.7, Tipo::ClicOpcion, 1 + Hasta(BarcosPorFlota));
         agregar(0.3, Tipo::TildarCheck1);
     }
@@ -153,18 +143,7 @@ Evento Generador::DeArriba(const Partida& partida, const Controles& casillas) {
     agregar(0.02, Tipo::Historia);
     agregar(0.02, Tipo::AcercaDe);
 
-    double total = 0;
-    for (const auto& opcion : opciones) {
-        total += opcion.peso;
-    }
-    double r = static_cast<double>(motor_() >> 11) * 0x1.0p-53 * total;
-    for (const auto& opcion : opciones) {
-        if (r < opcion.peso) {
-            return opcion.evento;
-        }
-        r -= opcion.peso;
-    }
-    return opciones.back().evento;
+    return Elegir(opciones, static_cast<double>(motor_() >> 11) * 0x1.0p-53);
 }
 
 Evento Generador::Cualquiera(const Partida& partida) {

@@ -170,10 +170,7 @@ int CorridaVentana::BlancoDe(const QString& nombre) const {
 }
 
 std::optional<Falla> CorridaVentana::Repetir(const Secuencia& secuencia) {
-    for (const Evento& evento : secuencia) {
-        cola_.push_back(evento);
-        anotados_.push_back(evento);
-    }
+    cola_.Agregar(secuencia);
     return Correr(secuencia.size(), nullptr);
 }
 
@@ -184,23 +181,13 @@ std::optional<Falla> CorridaVentana::Explorar(std::size_t eventosDeArriba, const
 std::optional<Falla> CorridaVentana::Correr(std::size_t eventosDeArriba, const Reponer* reponer) {
     std::size_t deArriba = 0;
     while (!falla_) {
-        if (cola_.empty()) {
-            if (reponer == nullptr || deArriba >= eventosDeArriba || Salio()) {
+        if (cola_.Vacia()) {
+            if (reponer == nullptr || deArriba >= eventosDeArriba || Salio() ||
+                !cola_.Reponer((*reponer)(*this))) {
                 break;
-            }
-            Secuencia trozo = (*reponer)(*this);
-            if (trozo.empty()) {
-                break;
-            }
-            trozo.front().nivel = 0;
-            for (const Evento& evento : trozo) {
-                cola_.push_back(evento);
-                anotados_.push_back(evento);
             }
         }
-        const Evento evento = cola_.front();
-        cola_.pop_front();
-        ++consumidos_;
+        const Evento evento = cola_.Sacar();
         ++deArriba;
         ++cuentas_.eventos;
         llamadasDelEvento_ = 0;
@@ -455,8 +442,8 @@ void CorridaVentana::ContarLlamada() {
 }
 
 void CorridaVentana::EntregarAnidados(bool soloTemporizadores, const QWidget* caja) {
-    while (!falla_ && !cola_.empty()) {
-        const Evento siguiente = cola_.front();
+    while (!falla_ && !cola_.Vacia()) {
+        const Evento siguiente = cola_.Primero();
         if (siguiente.tipo == Tipo::Sondeo || siguiente.nivel < profundidad_ ||
             (soloTemporizadores && !EsTemporizador(siguiente.tipo))) {
             return; // llegará más tarde, a su nivel
@@ -465,8 +452,7 @@ void CorridaVentana::EntregarAnidados(bool soloTemporizadores, const QWidget* ca
         if (caja && !Abierta(caja)) {
             return;
         }
-        cola_.pop_front();
-        ++consumidos_;
+        cola_.Sacar();
         ++cuentas_.anidados;
         Entregar(siguiente);
         if (!falla_) {
@@ -512,7 +498,7 @@ void CorridaVentana::Sondear() {
 void CorridaVentana::SondearEnElHijo() {
     // Una copia del programa en este mismo momento: la persona vuelve a la ventana y pulsa F4.
     cortando_ = true;
-    cola_.clear();
+    cola_.Vaciar();
     ventana_->activateWindow();
     Asentar(ventana_.get());
     Pulsar({Qt::Key_F4, Qt::NoModifier});
@@ -591,7 +577,7 @@ void CorridaVentana::Comprobar(std::vector<std::string> rotas) {
 
 void CorridaVentana::Fallar(std::string regla) {
     if (!falla_) {
-        falla_ = Falla{std::move(regla), consumidos_};
+        falla_ = Falla{std::move(regla), cola_.Consumidos()};
     }
     cortando_ = true;
 }

@@ -12,11 +12,11 @@
 // Intro, Escape, el Intro del teclado numérico o su botón de cierre, por turno.
 #include "EventoVentana.h"
 #include "ReglasDeVentana.h"
+#include "robustez/ColaDeEventos.h"
 #include "robustez/Corrida.h"
 
 #include <QPointer>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,7 +63,7 @@ public:
     using Reponer = std::function<Secuencia(const CorridaVentana&)>;
     std::optional<Falla> Explorar(std::size_t eventosDeArriba, const Reponer& reponer);
 
-    const Secuencia& Anotados() const { return anotados_; }
+    const Secuencia& Anotados() const { return cola_.Anotados(); }
     const CuentasVentana& cuentas() const { return cuentas_; }
     const Partida& Juego() const;
     bool Horizontal() const; // "Horizontal" tildada
@@ -107,9 +107,7 @@ private:
     std::unique_ptr<ui::Form1> ventana_;
     std::unique_ptr<ControlesPorNombre> c_;
 
-    std::deque<Evento> cola_;
-    Secuencia anotados_;
-    std::size_t consumidos_ = 0;
+    ColaDeEventos<Evento> cola_;
     int profundidad_ = 0;                  // eventos en marcha
     std::vector<QPointer<QWidget>> cajas_; // las modales abiertas, la de arriba al final
     bool entregandoEntrada_ = false;       // un evento del ratón o del teclado en marcha

@@ -1,19 +1,16 @@
 #include "DeBytesVentana.h"
 
-#include "robustez/Apuntar.h"
+#include "robustez/LectorDeBytes.h"
 
 #include <array>
+#include <cstdint>
 
 namespace zefrona::robustez::ventana {
 
 namespace {
 
-struct Casillas {
-    Tipo tipo;
-    int cuantas;
-};
 // Las 64 casillas, repartidas como juega una persona: sobre todo clics, teclas y tics.
-constexpr std::array<Casillas, CantidadDeTipos> TablaDeTipos{{
+constexpr std::array<bytes::Casillas<Tipo>, CantidadDeTipos> TablaDeTipos{{
     {Tipo::ClicJugador, 8},
     {Tipo::ClicMaquina, 9},
     {Tipo::Clic, 8},
@@ -33,87 +30,31 @@ constexpr std::array<Casillas, CantidadDeTipos> TablaDeTipos{{
     {Tipo::Sondeo, 1},
 }};
 
-constexpr bool SumaSesentaYCuatro() {
-    int suma = 0;
-    for (const auto& [tipo, cuantas] : TablaDeTipos) {
-        suma += cuantas;
-    }
-    return suma == 64;
-}
-static_assert(SumaSesentaYCuatro());
+static_assert(bytes::SumaSesentaYCuatro(TablaDeTipos));
 
-Tipo TipoDeCasilla(int casilla) {
-    for (const auto& [tipo, cuantas] : TablaDeTipos) {
-        if (casilla < cuantas) {
-            return tipo;
-        }
-        casilla -= cuantas;
-    }
-    return Tipo::Tic2;
-}
-
-int NivelDe(std::uint8_t primero) {
-    return primero >> 6;
-}
-
-} // namespace
-
-LectorDeBytes::LectorDeBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
-    if (bytes_.size() >= 2) {
-        semilla_ = bytes_[0] | (static_cast<std::uint64_t>(bytes_[1]) << 8);
-        leidos_ = 2;
-    } else {
-        leidos_ = bytes_.size();
-    }
-}
-
-Secuencia LectorDeBytes::Trozo(const CorridaVentana& corrida) {
-    Secuencia trozo;
-    if (leidos_ + 2 > bytes_.size()) {
-        return trozo;
-    }
-    trozo.push_back(Leer(corrida));
-    while (leidos_ + 2 <= bytes_.size() && NivelDe(bytes_[leidos_]) > 0) {
-        trozo.push_back(Leer(corrida));
-    }
-    return trozo;
-}
-
-Evento LectorDeBytes::Leer(const CorridaVentana& corrida) {
-    const std::uint8_t primero = bytes_[leidos_];
-    const std::uint8_t segundo = bytes_[leidos_ + 1];
-    leidos_ += 2;
-    Evento evento{TipoDeCasilla(primero & 63), segundo, NivelDe(primero)};
-    const int inicio = segundo % 100;
-    const bool aElegir = segundo >= 100;
-    const EstadoJuego& e = corrida.Juego().Estado();
-    switch (evento.tipo) {
-    case Tipo::ClicJugador:
-        evento.dato = aElegir ? CeldaQueEntra(e, corrida.Horizontal(), inicio) : inicio;
-        break;
-    case Tipo::ClicMaquina:
-        evento.dato = !aElegir        ? inicio
-                      : segundo < 178 ? CeldaConBarco(e, inicio)
-                                      : CeldaSinTirar(corrida.Juego().Vista(), inicio);
-        break;
-    case Tipo::Tic1:
-    case Tipo::Tic2:
-    case Tipo::Sondeo:
-        evento.dato = 0;
-        break;
-    default:
-        break;
+Evento Leer(std::uint8_t primero, std::uint8_t segundo, const CorridaVentana& corrida) {
+    Evento evento{bytes::TipoDe(TablaDeTipos, primero), segundo, bytes::NivelDe(primero)};
+    const Partida& juego = corrida.Juego();
+    if (const auto celda = bytes::CeldaDelClic(evento.tipo, segundo, juego.Estado(), juego.Vista(),
+                                               corrida.Horizontal())) {
+        evento.dato = *celda;
+    } else if (!LlevaDato(evento.tipo)) {
+        evento.dato = 0; // los tics y el sondeo
     }
     return evento;
 }
+
+} // namespace
 
 CorridaDeBytes CorrerBytes(std::span<const std::uint8_t> bytes) {
     LectorDeBytes lector(bytes);
     CorridaDeBytes resultado;
     resultado.semilla = lector.Semilla();
     CorridaVentana corrida(lector.Semilla());
-    resultado.falla =
-        corrida.Explorar(bytes.size(), [&](const CorridaVentana& c) { return lector.Trozo(c); });
+    resultado.falla = corrida.Explorar(bytes.size(), [&](const CorridaVentana& c) {
+        return lector.Trozo(
+            [&](std::uint8_t primero, std::uint8_t segundo) { return Leer(primero, segundo, c); });
+    });
     resultado.anotados = corrida.Anotados();
     resultado.cuentas = corrida.cuentas();
     return resultado;

@@ -1,16 +1,17 @@
 #include "DeBytesVentana.h"
+#include "robustez/PruebaDeBytes.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <vector>
 
 namespace zefrona::robustez::ventana {
 namespace {
 
 using enum Tipo;
-using Bytes = std::vector<std::uint8_t>;
+using prueba::Bytes;
+using prueba::Nivel1;
 
 // Las casillas de la tabla de tipos donde empieza cada uno de los que se prueban.
 constexpr std::uint8_t CasillaClicJugador = 0;
@@ -18,17 +19,11 @@ constexpr std::uint8_t CasillaClicMaquina = 8;
 constexpr std::uint8_t CasillaTecla = 36;
 constexpr std::uint8_t CasillaTic2 = 57;
 constexpr std::uint8_t CasillaLlamar = 61;
-constexpr std::uint8_t Nivel1 = 1 << 6;
 
 // Cada par de bytes es un evento: tipo y nivel del primero, dato del segundo; desde 100 la
 // celda la elige quien mira la partida. Un byte suelto al final no alcanza.
 TEST(DeBytesVentana, CadaParDeBytesEsUnEvento) {
-    struct Caso {
-        const char* que;
-        Bytes bytes;
-        Secuencia esperada;
-    };
-    const std::vector<Caso> casos{
+    const std::vector<prueba::CasoDeBytes<Secuencia>> casos{
         {"una celda tal cual", {5, 0, CasillaClicJugador, 37}, {{ClicJugador, 37}}},
         {"desde 100 la celda donde el barco de 1 entra",
          {5, 0, CasillaClicJugador, 100},
@@ -43,17 +38,7 @@ TEST(DeBytesVentana, CadaParDeBytesEsUnEvento) {
         {"un byte suelto no cuenta", {5, 0, CasillaTic2, 0, CasillaClicMaquina}, {{Tic2}}},
         {"sin semilla no hay eventos", {5}, {}},
     };
-    for (const Caso& caso : casos) {
-        const CorridaDeBytes corrida = CorrerBytes(caso.bytes);
-        EXPECT_FALSE(corrida.falla) << caso.que << ": " << Describir(corrida.falla);
-        EXPECT_EQ(corrida.anotados, caso.esperada)
-            << caso.que << ": " << ComoCodigo(corrida.anotados);
-    }
-}
-
-Bytes Leer(const std::filesystem::path& archivo) {
-    std::ifstream entrada(archivo, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+    prueba::ComprobarEventos(casos, CorrerBytes);
 }
 
 // Las semillas del fuzzer de la ventana no rompen nada y llegan adonde dicen sus nombres.
@@ -71,15 +56,9 @@ TEST(DeBytesVentana, LasSemillasDelFuzzerLleganLejosSinRomperNada) {
         {"acerca-y-sistema", 0, true, 1},
     };
     const std::filesystem::path carpeta = ZEFRONA_SEMILLAS_FUZZ_VENTANA;
-    std::size_t archivos = 0;
-    for (const auto& entrada : std::filesystem::directory_iterator(carpeta)) {
-        const CorridaDeBytes corrida = CorrerBytes(Leer(entrada.path()));
-        EXPECT_FALSE(corrida.falla) << entrada.path() << ": " << Describir(corrida.falla);
-        ++archivos;
-    }
-    EXPECT_GE(archivos, casos.size());
+    EXPECT_GE(prueba::ComprobarSemillas(carpeta, CorrerBytes), casos.size());
     for (const Caso& caso : casos) {
-        const CorridaDeBytes corrida = CorrerBytes(Leer(carpeta / caso.archivo));
+        const CorridaDeBytes corrida = CorrerBytes(prueba::LeerBytes(carpeta / caso.archivo));
         EXPECT_EQ(corrida.cuentas.ganadas, caso.ganadas) << caso.archivo;
         EXPECT_EQ(corrida.cuentas.anidados > 0, caso.cajasAnidadas) << caso.archivo;
         EXPECT_EQ(corrida.cuentas.salidas, caso.salidas) << caso.archivo;

@@ -4,6 +4,8 @@
 // ventana: el ratón y el teclado de verdad, el foco, el tema, los tics de los temporizadores y
 // las entradas públicas de Form1. El nivel dice, como en la corrida de la partida, si el evento
 // llega desde dentro de una caja o de un bombeo de la cola (ver CorridaVentana.h).
+#include "robustez/EventoDe.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,20 +35,9 @@ enum class Tipo : std::uint8_t {
 };
 inline constexpr int CantidadDeTipos = static_cast<int>(Tipo::Sondeo) + 1;
 
-struct Evento {
-    Tipo tipo = Tipo::Tic1;
-    int dato = 0;
-    int nivel = 0;
-
-    bool operator==(const Evento&) const = default;
-};
-
+using Evento = EventoDe<Tipo>;
 using Secuencia = std::vector<Evento>;
 
-// Lo único que deja pasar un bombeo que pide solo temporizadores.
-constexpr bool EsTemporizador(Tipo tipo) {
-    return tipo == Tipo::Tic1 || tipo == Tipo::Tic2;
-}
 constexpr bool LlevaDato(Tipo tipo) {
     return !EsTemporizador(tipo) && tipo != Tipo::Sondeo;
 }

@@ -3,6 +3,7 @@
 #include "Entradas.h"
 #include "game/Celdas.h"
 #include "robustez/Apuntar.h"
+#include "robustez/Opciones.h"
 
 #include <vector>
 
@@ -10,25 +11,7 @@ namespace zefrona::robustez::ventana {
 
 namespace {
 
-struct Opcion {
-    double peso;
-    Evento evento;
-};
-
-Evento Elegir(const std::vector<Opcion>& opciones, double r) {
-    double total = 0;
-    for (const auto& opcion : opciones) {
-        total += opcion.peso;
-    }
-    r *= total;
-    for (const auto& opcion : opciones) {
-        if (r < opcion.peso) {
-            return opcion.evento;
-        }
-        r -= opcion.peso;
-    }
-    return opciones.back().evento;
-}
+using Opcion = OpcionDe<Evento>;
 
 // Las entradas de "Llamar" (ver CorridaVentana::Llamar): partida nueva, ayuda y "Salir".
 constexpr int LlamarNuevaPartida = 0;
@@ -94,16 +77,8 @@ Evento GeneradorVentana::DeArriba(const CorridaVentana& corrida) {
             opciones.push_back(Opcion{peso, Evento{tipo, dato}});
         }
     };
-    if (v.Timer2Activo) {
-        agregar(6, Tipo::Tic2);
-    }
-    if (v.Timer1Activo) {
-        agregar(colocando ? 0.3 : 3, Tipo::Tic1);
-    }
+    AgregarLoQueAvanza(opciones, e, v, corrida.Horizontal(), [this](int n) { return Hasta(n); });
     if (colocando) {
-        agregar(5, Tipo::ClicJugador,
-                CeldaQueEntra(e, corrida.Horizontal(), Hasta(CeldasPorRejilla)));
-        agregar(0.5, Tipo::ClicJugador, Hasta(CeldasPorRejilla));
         agregar(0.7, Tipo::Clic, corrida.BlancoDe(QStringLiteral("Option%1").arg(1 + Hasta(5))));
         agregar(0.3, Tipo::Clic, corrida.BlancoDe(QStringLiteral("Check1")));
     }
