@@ -2,6 +2,7 @@
 // título y el icono de la tabla de textos esperados, y un solo botón. Y vista por un lector de
 // pantalla: una caja cerrada sigue viva un rato, escondida, porque el lector todavía pregunta por
 // ella, y una caja no avisa cambios de texto de objetos que no tienen texto que leer.
+#include "CerradorDeCajas.h"
 #include "Oyente.h"
 #include "TextosEsperados.h"
 #include "ui/comun/CajaQt.h"
@@ -18,41 +19,6 @@ using namespace zefrona;
 using namespace zefrona::prueba;
 
 namespace {
-
-struct CajaVista {
-    QString titulo;
-    QString texto;
-    QMessageBox::Icon icono = QMessageBox::NoIcon;
-    int botones = 0;
-};
-
-// Anota cada caja modal que aparece, se queda con ella y la cierra con Enter.
-class Cerrador : public QObject {
-public:
-    Cerrador() {
-        connect(&sondeo_, &QTimer::timeout, this, &Cerrador::Sondear);
-        sondeo_.start(10);
-    }
-
-    QList<CajaVista> vistas;
-    QList<QPointer<QMessageBox>> cajas;
-
-private:
-    void Sondear() {
-        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caja || caja == ultima_ || !caja->isVisible()) {
-            return;
-        }
-        ultima_ = caja;
-        vistas.append(
-            {caja->windowTitle(), caja->text(), caja->icon(), int(caja->buttons().size())});
-        cajas.append(caja);
-        QTest::keyClick(caja, Qt::Key_Return);
-    }
-
-    QTimer sondeo_;
-    QPointer<QMessageBox> ultima_;
-};
 
 // Un estilo como el de los escritorios que dejan elegir con el ratón el texto de una caja.
 class TextoElegible final : public QProxyStyle {
@@ -78,7 +44,7 @@ private slots:
                                                       {16, QMessageBox::Critical},
                                                       {48, QMessageBox::Warning},
                                                       {64, QMessageBox::Information}};
-        Cerrador cerrador;
+        CerradorDeCajas cerrador;
         ui::CajaQt cajas(nullptr);
         const auto& todas = esperado::TodasLasCajas;
         for (const Aviso& aviso : todas) {
@@ -102,7 +68,7 @@ private slots:
     // quedan se van con las cajas del juego.
     void LasCajasCerradasSiguenVivasUnRato() {
         const int cuantas = static_cast<int>(ui::CajaQt::CerradasVivas) + 3;
-        Cerrador cerrador;
+        CerradorDeCajas cerrador;
         {
             ui::CajaQt cajas(nullptr);
             for (int i = 0; i < cuantas; ++i) {
@@ -127,7 +93,7 @@ private slots:
     void LaCajaNoAvisaTextoDeUnObjetoSinTexto() {
         QApplication::setStyle(new TextoElegible);
         Oyente oido;
-        Cerrador cerrador;
+        CerradorDeCajas cerrador;
         ui::CajaQt cajas(nullptr);
         for (const char* texto : {"Te dí", "Le diste a mi barco"}) {
             cajas.Mostrar(Aviso{texto, "La máquina dice:", Icono::Exclamacion});
