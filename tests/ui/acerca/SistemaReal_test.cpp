@@ -1,6 +1,7 @@
 // "System Info..." con las piezas de verdad de un sistema sin registro de Windows: un programa
 // de mentira en PATH se encuentra y se arranca; sin ninguno aparece el aviso, una vez con
 // QMessageBox de verdad.
+#include "CerradorDeCajas.h"
 #include "DiscoFalso.h"
 #include "Dobles.h"
 #include "ui/acerca/frmAbout.h"
@@ -12,44 +13,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
+using zefrona::prueba::CerradorDeCajas;
 using zefrona::ui::frmAbout;
 
 namespace {
-
-// Lo que mostró la caja modal que se cerró.
-struct CajaVista {
-    QString texto;
-    QString titulo;
-    QMessageBox::Icon icono = QMessageBox::NoIcon;
-    int botones = 0;
-};
-
-// Cierra con Enter la primera caja modal que aparezca y anota lo que mostraba.
-class Cerrador : public QObject {
-public:
-    Cerrador() {
-        connect(&sondeo_, &QTimer::timeout, this, &Cerrador::Sondear);
-        sondeo_.start(10);
-    }
-
-    std::optional<CajaVista> vista;
-
-private:
-    void Sondear() {
-        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (vista || !caja || !caja->isVisible()) {
-            return;
-        }
-        vista =
-            CajaVista{caja->text(), caja->windowTitle(), caja->icon(), int(caja->buttons().size())};
-        QTest::keyClick(caja, Qt::Key_Return);
-    }
-
-    QTimer sondeo_;
-};
 
 // Un cuadro con todas las piezas de verdad menos las cajas, que anotan.
 std::pair<QPointer<frmAbout>, std::vector<zefrona::Aviso>*> CuadroQueAnota(QWidget* principal) {
@@ -133,15 +102,16 @@ private slots:
     void ElAvisoDeVerdadNoTieneTituloNiIcono() {
         qputenv("PATH", carpeta_.filePath("vacia").toLocal8Bit());
         QPointer<frmAbout> cuadro = frmAbout::Mostrar(&principal_);
-        Cerrador cerrador;
+        CerradorDeCajas cerrador;
 
         Pulsar(cuadro);
 
-        QVERIFY(cerrador.vista);
-        QCOMPARE(cerrador.vista->texto, QString("System Information Is Unavailable At This Time"));
-        QCOMPARE(cerrador.vista->titulo, QString());
-        QCOMPARE(cerrador.vista->icono, QMessageBox::NoIcon);
-        QCOMPARE(cerrador.vista->botones, 1);
+        QCOMPARE(cerrador.vistas.size(), 1);
+        const auto& vista = cerrador.vistas.front();
+        QCOMPARE(vista.texto, QString("System Information Is Unavailable At This Time"));
+        QCOMPARE(vista.titulo, QString());
+        QCOMPARE(vista.icono, QMessageBox::NoIcon);
+        QCOMPARE(vista.botones, 1);
         QVERIFY(cuadro && cuadro->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         cuadro->close();
