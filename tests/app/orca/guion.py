@@ -53,6 +53,13 @@ FRASES = {
     "ganaste": ("HAS GANADO!!!!!!", "He perdido. Pero la próxima me esforzaré más."),
     "te di": ("La máquina dice:", "Te dí"),
     "te lo hundi": ("La máquina te habla", "y encima te lo hundí"),
+    # El cuadro Acerca del autor: su título, con el papel de diálogo en medio si Orca lo dice
+    # en el mismo enunciado, y su agradecimiento; el foco en OK, y con Tab el otro botón.
+    "acerca": r"Acerca del autor(\.? (dialog|diálogo))?\.? Muchas gracias por usar este "
+              r"programa\. Para más información, ayuda, trucos y más visite "
+              r"https://zefrona\.example",
+    "ok": "OK",
+    "informacion del sistema": r"System Info\.*",
 }
 
 
@@ -165,6 +172,23 @@ def entrar_a_las_rejillas(oido, cursor):
     oido.paso("Mayús+Tab a la rejilla de la computadora", ["shift+Tab"], *cursor.entrar("mia"))
 
 
+def acerca(oido, cursor):
+    """F12 abre el cuadro Acerca del autor en medio de la colocación; Escape lo cierra y se
+    vuelve a la rejilla propia."""
+    oido.teclas("F12")
+    # Sin escritorio nadie le da el foco al cuadro al abrirse: se lo da la prueba.
+    oido.enfocar_ventana("^Acerca del autor$")
+    oido.paso("F12, el cuadro Acerca del autor", [], FRASES["acerca"],
+              EnCualquierLugar(FRASES["ok"]))
+    oido.paso("Tab al otro botón del cuadro", ["Tab"], FRASES["informacion del sistema"])
+    oido.teclas("Escape")
+    oido.esperar_que(lambda: not oido.ventanas_con("^Acerca del autor$"),
+                     "que Escape cierre el cuadro")
+    oido.enfocar()
+    oido.paso("Escape cierra el cuadro: la ventana y la rejilla", [], FRASES["ventana"],
+              *cursor.entrar("tuya"))
+
+
 def enfocar(oido):
     """Sin escritorio nadie devuelve el foco a la ventana al cerrarse la última caja: se lo da
     la prueba, y Orca vuelve a presentar la ventana."""
@@ -230,6 +254,7 @@ def jugar(oido, partida):
     cursor = Cursor(oido)
     oido.paso("la ventana se abre", [], FRASES["ventana"])
     oido.paso("un segundo después", [], FRASES["instruccion"])
+    acerca(oido, cursor)
     colocar(oido, cursor, partida.flota_jugador)
     entrar_a_las_rejillas(oido, cursor)
     tocados = set()

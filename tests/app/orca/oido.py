@@ -147,6 +147,14 @@ class Oido:
                 raise Fallo(f"Orca no dijo {que} ({esperadas}); dijo:\n  {dichas}")
             time.sleep(0.05)
 
+    def esperar_que(self, condicion, que):
+        """Espera a que se cumpla la condición, con el mismo tope que para una frase."""
+        limite = time.monotonic() + self.tope
+        while not condicion():
+            if time.monotonic() > limite:
+                raise Fallo(f"no pasó {que}")
+            time.sleep(0.05)
+
     def teclas(self, *nombres):
         """Aprieta las teclas; lo dicho antes de ellas no cuenta para lo que sigue, y en la
         tabla queda con el paso anterior."""

@@ -139,6 +139,12 @@ def jugar(programa, partida, entorno, procesos, errores):
     ventana = []
     oido = Oido(registro, vivos, lambda *nombres: teclas(entorno, *nombres), TOPE)
     oido.enfocar = lambda: correr(entorno, "xdotool", "windowfocus", "--sync", ventana[0])
+    oido.enfocar_ventana = lambda titulo: correr(
+        entorno, "xdotool", "search", "--sync", "--onlyvisible", "--name", titulo,
+        "windowfocus", "--sync")
+    oido.ventanas_con = lambda titulo: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", titulo], env=entorno,
+        capture_output=True, text=True, timeout=TOPE).stdout.split()
 
     correr(entorno, "gsettings", "set", "org.gnome.desktop.interface",
            "toolkit-accessibility", "true")
