@@ -117,8 +117,10 @@ frmAbout::frmAbout(QWidget* ventanaPrincipal, Piezas piezas)
     setWindowTitle(QString::fromUtf8("Acerca del autor"));
     setWindowIcon(IconoDelJuego());
     setModal(false);
-    // Cada vez que se abre es un cuadro nuevo, en su lugar de siempre.
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Cada vez que se abre es un cuadro nuevo, en su lugar de siempre. El cerrado sigue vivo,
+    // escondido, hasta que se cierra el siguiente: un lector de pantalla pregunta por él todavía
+    // un rato después de cerrarse, y por un objeto que ya no existe no sabe qué decir.
+    connect(this, &QDialog::finished, this, &frmAbout::SoltarLosCerradosAntes);
     const QRect cliente = Caja{2340, 1935, 5730, 3555}.EnPixeles();
     setFixedSize(cliente.size());
     setGeometry(cliente);
@@ -180,7 +182,7 @@ void frmAbout::CrearControles() {
 }
 
 frmAbout* frmAbout::Mostrar(QWidget* ventanaPrincipal) {
-    // Un cuadro que se está cerrando sigue vivo un momento, pero ya no cuenta.
+    // Un cuadro cerrado sigue vivo un rato, escondido, pero ya no cuenta.
     for (QWidget* ventana : QApplication::topLevelWidgets()) {
         auto* abierto = qobject_cast<frmAbout*>(ventana);
         if (abierto && abierto->isVisible() && abierto->parentWidget() == ventanaPrincipal) {
@@ -192,6 +194,17 @@ frmAbout* frmAbout::Mostrar(QWidget* ventanaPrincipal) {
     auto* cuadro = new frmAbout(ventanaPrincipal);
     cuadro->show();
     return cuadro;
+}
+
+void frmAbout::SoltarLosCerradosAntes() {
+    if (!parentWidget()) {
+        return;
+    }
+    for (auto* otro : parentWidget()->findChildren<frmAbout*>(Qt::FindDirectChildrenOnly)) {
+        if (otro != this && !otro->isVisible()) {
+            otro->deleteLater();
+        }
+    }
 }
 
 void frmAbout::StartSysInfo() {

@@ -48,6 +48,8 @@ public:
 
 private:
     void CrearControles();
+    // Al cerrarse: los cuadros cerrados antes que este ya no le hacen falta a nadie.
+    void SoltarLosCerradosAntes();
 
     Piezas piezas_;
 

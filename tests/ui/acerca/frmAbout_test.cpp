@@ -342,9 +342,10 @@ private slots:
             QTest::keyClick(prueba.cuadro, Qt::Key(tecla));
         }
 
-        QVERIFY(!prueba.cuadro || !prueba.cuadro->isVisible());
-        // Cerrado es cerrado: la próxima vez es un cuadro nuevo.
-        QTRY_VERIFY(prueba.cuadro.isNull());
+        // Cerrado, sigue vivo y escondido para el lector de pantalla.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(prueba.cuadro);
+        QVERIFY(!prueba.cuadro->isVisible());
     }
 
     void SystemInfoAvisaYElCuadroQuedaAbierto_data() {
@@ -401,7 +402,12 @@ private slots:
         QVERIFY(tercero && tercero != primero);
         QCOMPARE(CuadrosVisibles(), QList<frmAbout*>{tercero.data()});
         QCOMPARE(tercero->geometry(), QRect(156, 129, 382, 237));
+        // Al cerrarse el nuevo, el de antes se va; el último cerrado queda.
+        QVERIFY(primero);
         tercero->close();
+        QTRY_VERIFY(!primero);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(tercero);
     }
 
     void ElegirloConElCuadroDetrasLoTraeAlFrente() {
