@@ -59,6 +59,8 @@ FRASES = {
               r"programa\. Para más información, ayuda, trucos y más visite "
               r"https://zefrona\.example",
     "ok": "OK",
+    # La casilla que sigue a la rejilla propia; Orca dice además su papel y si está marcada.
+    "horizontal": "Horizontal.*",
     "informacion del sistema": r"System Info\.*",
 }
 
@@ -164,6 +166,9 @@ def colocar(oido, cursor, flota):
                       frase("ultimo puesto", celda=puesta))
         if tamano == 1:
             oido.paso("dónde estoy", ["KP_Enter"], cursor.donde_estoy("tuya"))
+            # Para oír otra vez la rejilla y las dos coordenadas: salir y volver.
+            oido.paso("Tab sale de la rejilla", ["Tab"], FRASES["horizontal"])
+            oido.paso("Mayús+Tab vuelve a la rejilla", ["shift+Tab"], *cursor.entrar("tuya"))
 
 
 def entrar_a_las_rejillas(oido, cursor):
