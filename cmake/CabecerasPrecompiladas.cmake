@@ -2,9 +2,12 @@
 # una sola vez. Leerlas toma unos 4 s por archivo, más que compilar el archivo mismo: así la
 # compilación entera tarda bastante menos, sobre todo en las máquinas de dos núcleos.
 #
-# Todos los objetivos que usan Qt reutilizan la misma cabecera precompilada. El compilador la
-# descarta (y lee las cabeceras como siempre) si un objetivo la pide con otras opciones, así que
-# nunca cambia lo que se compila, solo cuánto tarda.
+# Los objetivos de las pruebas que usan Qt reutilizan la misma cabecera precompilada. El
+# compilador la descarta (y lee las cabeceras como siempre) si un objetivo la pide con otras
+# opciones. El código que genera es el mismo, pero no la información de depuración: el archivo
+# precompilado no sale igual byte a byte de una compilación a otra, y lo que difiere pasa a las
+# listas de lugares de las variables, y con ellas al build-id del ejecutable. Por eso el juego
+# mismo se compila sin ella: dos compilaciones dan el mismo paquete.
 add_library(zefrona_cabeceras_qt STATIC ${CMAKE_CURRENT_LIST_DIR}/CabecerasQt.cpp)
 target_link_libraries(zefrona_cabeceras_qt PRIVATE Qt6::Widgets)
 set_target_properties(zefrona_cabeceras_qt PROPERTIES AUTOMOC OFF AUTORCC OFF)
