@@ -79,6 +79,15 @@ else
     diff -r "$temporal/primero/datos" "$temporal/segundo/datos" || true
 fi
 
+# El juego se compila sin la cabecera precompilada, que no sale igual dos veces y con ella
+# cambiaría el build-id: compilar solo lo del paquete no la genera. (Que los paquetes salgan
+# distintos depende de cómo salió esa cabecera; esto falla siempre.)
+if [ -n "$(find "$otra_compilacion" -name '*.gch' -print -quit)" ]; then
+    revisada "el juego se compila con la cabecera precompilada"
+else
+    revisada
+fi
+
 # Ni las carpetas del código ni las de la compilación quedan escritas en el juego.
 datos="$temporal/extraido"
 mkdir -p "$datos"
