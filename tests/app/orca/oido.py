@@ -138,9 +138,7 @@ class Oido:
                         if regla.fullmatch(dicho):
                             self.visto = max(self.visto, i + cuantas)
                             return nombre, dicho, i, i + cuantas
-            for nombre, proceso in self.vivos.items():
-                if proceso.poll() is not None:
-                    raise Fallo(f"{nombre} terminó mientras se esperaba {que}")
+            self._vivos(que)
             if time.monotonic() > limite:
                 dichas = "\n  ".join(self.frases[self.visto:]) or "(nada)"
                 esperadas = " o ".join(repr(patron) for patron in patrones.values())
@@ -151,9 +149,16 @@ class Oido:
         """Espera a que se cumpla la condición, con el mismo tope que para una frase."""
         limite = time.monotonic() + self.tope
         while not condicion():
+            self._vivos(que)
             if time.monotonic() > limite:
                 raise Fallo(f"no pasó {que}")
             time.sleep(0.05)
+
+    def _vivos(self, que):
+        """Falla si terminó alguno de los procesos que la prueba necesita."""
+        for nombre, proceso in self.vivos.items():
+            if proceso.poll() is not None:
+                raise Fallo(f"{nombre} terminó mientras se esperaba {que}")
 
     def teclas(self, *nombres):
         """Aprieta las teclas; lo dicho antes de ellas no cuenta para lo que sigue, y en la
