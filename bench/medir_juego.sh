@@ -17,15 +17,16 @@ medir="$compilacion/bench/medir_juego"
 
 temporal="$(mktemp -d)"
 trap 'rm -rf "$temporal"' EXIT
-"$medir" --benchmark_out="$temporal/cifras.csv" --benchmark_out_format=csv "$@"
+"$medir" --benchmark_out="$temporal/cifras.json" --benchmark_out_format=json "$@"
 
-# Una línea por medición: nombre entre comillas, vueltas, tiempo real, de procesador y unidad.
-# El tiempo que cuenta es el real (en TicDelTiro, el que la medición toma a mano).
-awk -F, '
+# De cada medición, su nombre, el tiempo real y su unidad, que vienen en ese orden, un campo por
+# línea. El tiempo que cuenta es el real (en TicDelTiro, el que la medición toma a mano).
+awk -F'"' '
 BEGIN { a_ms["ns"] = 1e-6; a_ms["us"] = 1e-3; a_ms["ms"] = 1; a_ms["s"] = 1e3 }
-/^"/ {
-    nombre = $1; gsub(/"/, "", nombre)
-    ms = $3 * a_ms[$5]
+$2 == "name" { nombre = $4 }
+$2 == "real_time" { tiempo = $3; gsub(/[:, ]/, "", tiempo) }
+$2 == "time_unit" {
+    ms = tiempo * a_ms[$4]
     n++
     if (ms > peor) { peor = ms; cual = nombre }
     # Función y dificultad, sin los tiros: la misma búsqueda con historiales distintos.
@@ -51,4 +52,4 @@ END {
 function meta(nombre, cumple) {
     printf "%-9s  %s\n", cumple ? "cumple" : "NO CUMPLE", nombre
     return !cumple
-}' "$temporal/cifras.csv"
+}' "$temporal/cifras.json"
