@@ -123,10 +123,11 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return primero.Foto().has_value(); }, 10000));
 
         // Los siete rótulos con sus textos y el logo ya estaban cuando se pintó por primera vez,
-        // y son los que quedan.
-        QCoreApplication::sendPostedEvents();
+        // y son los que quedan. Una presentación que se completara tarde se espera aquí, para
+        // mostrar qué le faltaba a su primer cuadro.
+        QVERIFY(QTest::qWaitFor([&] { return PrimerCuadro::Contenido(presentacion).size() == 8; },
+                                5000));
         const QStringList alFinal = PrimerCuadro::Contenido(presentacion);
-        QCOMPARE(alFinal.size(), 8);
         QVERIFY(alFinal.contains("lblVersion: Version 1.6.14"));
         QVERIFY(alFinal.contains("imgLogo: dibujo"));
         QCOMPARE(primero.ContenidoAlPintar(), alFinal);
