@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Mide el arranque, la memoria y el gasto en reposo del juego contra el piso (una ventana pelada
-# de Qt del mismo tamaño), en un Xvfb propio, alternando juego y piso corrida por corrida.
+# de Qt del mismo tamaño), en un Xvfb propio, alternando juego y piso corrida por corrida; y el
+# primer cuadro de la presentación contra una ventana vacía de su tamaño, que va en cada vuelta.
 #
 #   bench/medir_arranque.sh [-b CARPETA_DE_COMPILACION] [-n PARES]
 #
 # Por defecto usa build/ y 10 pares, más un par de calentamiento que no se cuenta (llena las
-# cachés de letras y de disco). Cada corrida tarda unos 17 s.
+# cachés de letras y de disco). Cada par tarda unos 35 s; la ventana vacía, menos de uno.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,14 +22,16 @@ done
 
 juego="$compilacion/zefrona"
 piso="$compilacion/bench/piso/zefrona_piso"
+vacia="$compilacion/bench/vacia/zefrona_vacia"
 vigia="$compilacion/bench/vigia/vigia_ventanas"
-for programa in "$juego" "$piso" "$vigia"; do
+for programa in "$juego" "$piso" "$vacia" "$vigia"; do
     [ -x "$programa" ] || { echo "Falta $programa: compilar antes." >&2; exit 1; }
 done
 
 # Títulos de la ventana principal de cada uno: la primera ventana del juego es la presentación.
 titulo_juego="Zefrona 1.6"
 titulo_piso="Piso"
+titulo_vacia="Vacía"
 reposo_memoria=5 # s en la ventana principal antes de leer la memoria
 reposo_cpu=10    # s en que se cuenta el procesador, a continuación
 ticks=$(getconf CLK_TCK)
@@ -71,10 +74,12 @@ campo_kb() { awk -v c="$2:" '$1 == c { print $2 }' "/proc/$1/status"; }
 # Corre un programa hasta su ventana principal y deja en la salida una línea con: ms hasta la
 # primera ventana, ms de la primera a la principal, ms entre el retiro de la primera y la
 # aparición de la principal (el hueco sin ventanas; 0 si no hubo otra antes), kB de memoria tras
-# el reposo, kB pico y ms de procesador en el reposo.
+# el reposo, kB pico, ms de procesador en el reposo y ms hasta el primer cuadro de la primera
+# ventana (cuando termina de dibujarla por primera vez: mapearla no es dibujarla). Con un tercer
+# argumento no hay reposo: la línea lleva solo los ms hasta la primera ventana y hasta su cuadro.
 correr() {
-    local programa="$1" titulo="$2"
-    local palabra pid ms campo ventana nombre primera= ventana_primera= retiro= principal=
+    local programa="$1" titulo="$2" sin_reposo="${3:-}"
+    local palabra pid ms campo ventana nombre primera= ventana_primera= retiro= principal= cuadro=
     local vigia_pid entrada
     rm -f "$temporal/avisos"
     mkfifo "$temporal/avisos"
@@ -83,8 +88,8 @@ correr() {
     exec {entrada}<"$temporal/avisos"
     read -r -t 10 -u "$entrada" palabra pid
     [ "$palabra" = inicio ] || { echo "El vigía no arrancó $programa" >&2; exit 1; }
-    # mapa MS PID VENTANA TITULO | desmapa MS VENTANA | fin ESTADO
-    while [ -z "$principal" ]; do
+    # mapa MS PID VENTANA TITULO | cuadro MS VENTANA | desmapa MS VENTANA | fin ESTADO
+    while [ -z "$principal" ] || [ -z "$cuadro" ]; do
         if ! read -r -t 30 -u "$entrada" palabra ms campo ventana nombre; then
             echo "$programa no mostró \"$titulo\"" >&2
             kill "$pid" 2>/dev/null
@@ -94,49 +99,63 @@ correr() {
         if [ "$palabra" = desmapa ] && [ "$campo" = "$ventana_primera" ] && [ -z "$retiro" ]; then
             retiro="$ms"
         fi
+        if [ "$palabra" = cuadro ] && [ "$campo" = "$ventana_primera" ] && [ -z "$cuadro" ]; then
+            cuadro="$ms"
+        fi
         [ "$palabra" = mapa ] && [ "$campo" = "$pid" ] || continue
         [ -z "$primera" ] && { primera="$ms"; ventana_primera="$ventana"; }
         [ "$nombre" = "$titulo" ] && principal="$ms"
     done
     [ -n "$retiro" ] || retiro="$principal"
-    sleep "$reposo_memoria"
-    local residente antes despues pico
-    residente="$(campo_kb "$pid" VmRSS)"
-    antes="$(cpu_ms "$pid")"
-    sleep "$reposo_cpu"
-    despues="$(cpu_ms "$pid")"
-    pico="$(campo_kb "$pid" VmHWM)"
+    local residente=0 antes=0 despues=0 pico=0
+    if [ -z "$sin_reposo" ]; then
+        sleep "$reposo_memoria"
+        residente="$(campo_kb "$pid" VmRSS)"
+        antes="$(cpu_ms "$pid")"
+        sleep "$reposo_cpu"
+        despues="$(cpu_ms "$pid")"
+        pico="$(campo_kb "$pid" VmHWM)"
+    fi
     kill "$pid"
     while read -r -t 10 -u "$entrada" palabra _; do
         [ "$palabra" = fin ] && break
     done
     exec {entrada}<&-
     wait "$vigia_pid" || true
+    if [ -n "$sin_reposo" ]; then
+        awk -v p="$primera" -v f="$cuadro" 'BEGIN { printf "%.1f %.1f\n", p, f }'
+        return
+    fi
     awk -v p="$primera" -v q="$principal" -v d="$retiro" -v r="$residente" -v h="$pico" \
-        -v c="$((despues - antes))" \
-        'BEGIN { printf "%.1f %.1f %.1f %d %d %d\n", p, q - p, q - d, r, h, c }'
+        -v c="$((despues - antes))" -v f="$cuadro" \
+        'BEGIN { printf "%.1f %.1f %.1f %d %d %d %.1f\n", p, q - p, q - d, r, h, c, f }'
 }
 
-echo "Display $DISPLAY, $pares pares (juego, piso) y uno de calentamiento."
+echo "Display $DISPLAY, $pares pares (juego, piso, con la ventana vacía entre uno y otro) y uno de"
+echo "calentamiento."
 correr "$juego" "$titulo_juego" >/dev/null
+correr "$vacia" "$titulo_vacia" sin_reposo >/dev/null
 correr "$piso" "$titulo_piso" >/dev/null
 
-echo "Por par: ms hasta la primera ventana, ms de la presentación a la ventana principal y ms"
-echo "del retiro de la presentación a la ventana principal (solo el juego), kB residentes tras"
-echo "5 s, kB pico y ms de procesador en 10 s de reposo."
-printf '%-4s | %-57s | %-34s\n' par juego piso
+echo "Por par: ms hasta la primera ventana (en el juego, la presentación) y hasta su primer cuadro,"
+echo "ms de la presentación a la ventana principal y del retiro de la presentación a la ventana"
+echo "principal (solo el juego), kB residentes tras 5 s, kB pico y ms de procesador en 10 s de reposo;"
+echo "de la ventana vacía, ms hasta la ventana y hasta su primer cuadro."
+printf '%-4s | %-67s | %-34s | %-18s\n' par juego piso vacía
 for i in $(seq "$pares"); do
     correr "$juego" "$titulo_juego" >>"$temporal/juego"
+    correr "$vacia" "$titulo_vacia" sin_reposo >>"$temporal/vacia"
     correr "$piso" "$titulo_piso" >>"$temporal/piso"
-    read -r ja jp jd jr jh jc < <(tail -n 1 "$temporal/juego")
-    read -r pa _ _ pr ph pc < <(tail -n 1 "$temporal/piso")
-    printf '%-4s | %8s ms %7s ms %5s ms %6s %6s kB %3s ms | %8s ms %6s %6s kB %3s ms\n' \
-        "$i" "$ja" "$jp" "$jd" "$jr" "$jh" "$jc" "$pa" "$pr" "$ph" "$pc"
+    read -r ja jp jd jr jh jc jf < <(tail -n 1 "$temporal/juego")
+    read -r pa _ _ pr ph pc _ < <(tail -n 1 "$temporal/piso")
+    read -r va vf < <(tail -n 1 "$temporal/vacia")
+    printf '%-4s | %5s %5s ms %7s ms %5s ms %6s %6s kB %3s ms | %8s ms %6s %6s kB %3s ms | %5s %5s ms\n' \
+        "$i" "$ja" "$jf" "$jp" "$jd" "$jr" "$jh" "$jc" "$pa" "$pr" "$ph" "$pc" "$va" "$vf"
 done
 
-# Medianas de cada columna y de los cocientes juego/piso de cada par; un cociente con piso 0 no
-# se cuenta. Después, las metas.
-paste -d ' ' "$temporal/juego" "$temporal/piso" | awk '
+# Medianas de cada columna y de los cocientes juego/piso y juego/vacía de cada vuelta; un
+# cociente con piso 0 no se cuenta. Después, las metas.
+paste -d ' ' "$temporal/juego" "$temporal/piso" "$temporal/vacia" | awk '
 function mediana(v, n,   i, j, t) {
     for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
     if (n == 0) return "nan"
@@ -144,15 +163,20 @@ function mediana(v, n,   i, j, t) {
 }
 {
     n++
-    # juego: $1 arranque, $2 presentación, $3 hueco, $4 rss5, $5 pico, $6 cpu; piso: $7 a $12
-    ja[n] = $1; jp[n] = $2; jd[n] = $3; jr[n] = $4; jh[n] = $5; jc[n] = $6
-    pa[n] = $7; pr[n] = $10; ph[n] = $11; pc[n] = $12
-    ca[n] = $1 / $7; cr[n] = $4 / $10; ch[n] = $5 / $11
-    if ($12 > 0) cc[++nc] = $6 / $12
+    # juego: $1 arranque, $2 presentación, $3 hueco, $4 rss5, $5 pico, $6 cpu, $7 primer cuadro;
+    # piso: $8 a $14; vacía: $15 ventana, $16 primer cuadro
+    ja[n] = $1; jp[n] = $2; jd[n] = $3; jr[n] = $4; jh[n] = $5; jc[n] = $6; jf[n] = $7
+    pa[n] = $8; pr[n] = $11; ph[n] = $12; pc[n] = $13
+    va[n] = $15; vf[n] = $16
+    ca[n] = $1 / $8; cr[n] = $4 / $11; ch[n] = $5 / $12
+    cva[n] = $1 / $15; cvf[n] = $7 / $16
+    if ($13 > 0) cc[++nc] = $6 / $13
     if (n == 1 || $2 < pmin) pmin = $2
     if (n == 1 || $2 > pmax) pmax = $2
     if (n == 1 || $3 < dmin) dmin = $3
     if (n == 1 || $3 > dmax) dmax = $3
+    if (n == 1 || cvf[n] < fmin) fmin = cvf[n]
+    if (n == 1 || cvf[n] > fmax) fmax = cvf[n]
 }
 END {
     print ""
@@ -163,12 +187,17 @@ END {
     printf "%10d %10d %10.3f  %s\n", mediana(jr, n), mediana(pr, n), mediana(cr, n), "memoria tras 5 s, VmRSS (kB)"
     printf "%10d %10d %10.3f  %s\n", mediana(jh, n), mediana(ph, n), mediana(ch, n), "memoria pico, VmHWM (kB)"
     printf "%10d %10d %10s  %s\n", mediana(jc, n), mediana(pc, n), nc ? sprintf("%.3f", mediana(cc, nc)) : "-", "procesador en 10 s de reposo (ms)"
+    printf "%10s %10s %10s\n", "juego", "vacía", "juego/vacía"
+    printf "%10.1f %10.1f %10.3f  %s\n", mediana(ja, n), mediana(va, n), mediana(cva, n), "arranque hasta la primera ventana (ms)"
+    printf "%10.1f %10.1f %10.3f  %s\n", mediana(jf, n), mediana(vf, n), mediana(cvf, n), "arranque hasta el primer cuadro (ms)"
     printf "presentación: mínima %.1f ms, máxima %.1f ms\n", pmin, pmax
     printf "retiro a ventana principal: mínimo %.1f ms, máximo %.1f ms\n", dmin, dmax
+    printf "primer cuadro juego/vacía: mínimo %.3f, máximo %.3f\n", fmin, fmax
 
     print ""
     fallas = 0
     fallas += meta("arranque <= 1,15 × piso", mediana(ca, n) <= 1.15)
+    fallas += meta("primer cuadro de la presentación <= 1,25 × el de la ventana vacía", mediana(cvf, n) <= 1.25)
     fallas += meta("presentación 1500 ± 30 ms", mediana(jp, n) >= 1470 && mediana(jp, n) <= 1530)
     fallas += meta("ventana principal <= 5 ms tras el retiro de la presentación", mediana(jd, n) <= 5)
     fallas += meta("memoria pico <= 1,25 × piso", mediana(ch, n) <= 1.25)

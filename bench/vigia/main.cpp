@@ -8,11 +8,15 @@
 //
 //   inicio PID
 //   mapa MILISEGUNDOS PID_DE_LA_VENTANA VENTANA TITULO
+//   cuadro MILISEGUNDOS VENTANA
 //   desmapa MILISEGUNDOS VENTANA
 //   fin ESTADO
 //
 // VENTANA es el número X de la ventana, en decimal: con él se sabe cuándo se retira una ventana
-// que se vio aparecer (al retirarse puede que ya no tenga título que leer).
+// que se vio aparecer (al retirarse puede que ya no tenga título que leer). "cuadro" es el primer
+// dibujo en una ventana mapeada, su primer cuadro: lo avisa la extensión DAMAGE del servidor,
+// que vigila cada ventana desde que se crea. Mapear una ventana no es dibujarla; el programa
+// la dibuja después, cuando el servidor le avisa que está a la vista.
 //
 // Los milisegundos se cuentan con el reloj monótono desde justo antes de crear el proceso.
 // Las ventanas sin gestor que se mapean solas (menús desplegados, ayudas emergentes) se omiten.
@@ -24,11 +28,13 @@
 #include <ctime>
 #include <memory>
 #include <poll.h>
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -114,6 +120,16 @@ int main(int argc, char* argv[]) {
         xcb_change_window_attributes_checked(conexion, raiz, XCB_CW_EVENT_MASK, &mascara).sequence);
     const Atomos atomos{Atomo(conexion, "_NET_WM_PID"), Atomo(conexion, "_NET_WM_NAME"),
                         Atomo(conexion, "UTF8_STRING")};
+    // DAMAGE responde solo después de que se le pide su versión.
+    const xcb_query_extension_reply_t* danos = xcb_get_extension_data(conexion, &xcb_damage_id);
+    if (!danos || !danos->present) {
+        std::fprintf(stderr, "vigia_ventanas: el servidor no tiene la extensión DAMAGE\n");
+        return 1;
+    }
+    std::free(xcb_damage_query_version_reply(
+        conexion, xcb_damage_query_version(conexion, XCB_DAMAGE_MAJOR_VERSION, 0), nullptr));
+    // Las ventanas mapeadas que todavía no dibujaron nada.
+    std::set<xcb_window_t> sinCuadro;
 
     const double inicio = Milisegundos();
     const pid_t hijo = Lanzar(argv + 1);
@@ -129,9 +145,24 @@ int main(int argc, char* argv[]) {
         while (xcb_generic_event_t* evento = xcb_poll_for_event(conexion)) {
             const double cuando = Milisegundos() - inicio;
             const auto tipo = evento->response_type & 0x7f;
-            if (tipo == XCB_MAP_NOTIFY) {
+            if (tipo == XCB_CREATE_NOTIFY) {
+                // Un aviso solo, con el primer dibujo: el daño nunca se descuenta.
+                const auto* nueva = reinterpret_cast<const xcb_create_notify_event_t*>(evento);
+                if (!nueva->override_redirect) {
+                    xcb_damage_create(conexion, xcb_generate_id(conexion), nueva->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    xcb_flush(conexion);
+                }
+            } else if (tipo == danos->first_event + XCB_DAMAGE_NOTIFY) {
+                const auto* dano = reinterpret_cast<const xcb_damage_notify_event_t*>(evento);
+                if (sinCuadro.erase(dano->drawable) > 0) {
+                    std::printf("cuadro %.3f %u\n", cuando, dano->drawable);
+                    std::fflush(stdout);
+                }
+            } else if (tipo == XCB_MAP_NOTIFY) {
                 const auto* mapa = reinterpret_cast<const xcb_map_notify_event_t*>(evento);
                 if (!mapa->override_redirect) {
+                    sinCuadro.insert(mapa->window);
                     std::printf("mapa %.3f %ld %u %s\n", cuando,
                                 PidDe(conexion, atomos, mapa->window), mapa->window,
                                 TituloDe(conexion, atomos, mapa->window).c_str());

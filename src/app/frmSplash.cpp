@@ -2,6 +2,7 @@
 
 #include "LogoPresentacion.h"
 #include "Version.h"
+#include "ui/comun/Fuentes.h"
 #include "ui/comun/Twips.h"
 
 #include <QGroupBox>
@@ -78,10 +79,10 @@ void AjustarAlTexto(QLabel& rotulo) {
     }
 }
 
-QLabel* CrearRotulo(const FichaDeRotulo& r, QWidget* marco) {
+QLabel* CrearRotulo(const FichaDeRotulo& r, const QString& arial, QWidget* marco) {
     auto* rotulo = new QLabel(QString::fromUtf8(r.texto), marco);
     rotulo->setObjectName(QString::fromLatin1(r.nombre));
-    QFont letra(QStringLiteral("Arial"));
+    QFont letra(arial);
     letra.setPointSizeF(r.puntos);
     letra.setBold(r.negrita);
     rotulo->setFont(letra);
@@ -99,31 +100,8 @@ frmSplash::frmSplash(std::function<void()> abrirJuego, QWidget* padre)
     // que exec() empiece a esperar, y una tecla que la cerrara entonces dejaría a exec() colgado.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("frmSplash"));
-
-    auto* cliente = new QWidget(this);
-    cliente->setGeometry(AreaCliente.EnPixeles().translated(BordeDeDialogo, BordeDeDialogo));
-    setFixedSize(cliente->width() + 2 * BordeDeDialogo, cliente->height() + 2 * BordeDeDialogo);
-
-    auto* marco = new QGroupBox(cliente);
-    marco->setObjectName(QStringLiteral("Frame1"));
-    marco->setGeometry(Marco.EnPixeles());
-
-    auto* imgLogo = new QLabel(marco);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(Logo.EnPixeles());
-    imgLogo->setPixmap(QPixmap::fromImage(LogoPresentacion()));
-    imgLogo->setScaledContents(true);
-
-    for (const FichaDeRotulo& r : Rotulos) {
-        rotulos_.*r.destino = CrearRotulo(r, marco);
-    }
-    CargarVentana();
-
-    // Las teclas pasan por la ventana antes que por sus controles.
-    for (QWidget* control : findChildren<QWidget*>()) {
-        control->setFocusPolicy(Qt::NoFocus);
-        control->installEventFilter(this);
-    }
+    setFixedSize(AreaCliente.EnPixeles().width() + 2 * BordeDeDialogo,
+                 AreaCliente.EnPixeles().height() + 2 * BordeDeDialogo);
 
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         QRect lugar = rect();
@@ -138,6 +116,47 @@ frmSplash::frmSplash(std::function<void()> abrirJuego, QWidget* padre)
     Timer1.setInterval(1500);
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::TickTimer1);
     Timer1.start();
+}
+
+void frmSplash::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // La ventana ya está pedida al servidor, que tarda en dejarla a la vista: el contenido se
+    // arma mientras tanto. Nada se pinta antes de que exec() vuelva a los eventos, así que el
+    // primer cuadro sale entero.
+    if (visible && !rotulos_.lblVersion) {
+        ArmarContenido();
+    }
+}
+
+void frmSplash::ArmarContenido() {
+    // Con la ventana ya a la vista, un control nuevo queda escondido hasta que se lo muestra:
+    // el área cliente se muestra al final, con todo lo que lleva dentro.
+    auto* cliente = new QWidget(this);
+    cliente->setGeometry(AreaCliente.EnPixeles().translated(BordeDeDialogo, BordeDeDialogo));
+
+    auto* marco = new QGroupBox(cliente);
+    marco->setObjectName(QStringLiteral("Frame1"));
+    marco->setGeometry(Marco.EnPixeles());
+
+    auto* imgLogo = new QLabel(marco);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(Logo.EnPixeles());
+    imgLogo->setPixmap(QPixmap::fromImage(LogoPresentacion()));
+    imgLogo->setScaledContents(true);
+
+    // Las letras Arial, con el nombre de la familia que de verdad las dibuja.
+    const QString arial = ui::FamiliaInstalada(QStringLiteral("Arial"));
+    for (const FichaDeRotulo& r : Rotulos) {
+        rotulos_.*r.destino = CrearRotulo(r, arial, marco);
+    }
+    CargarVentana();
+
+    // Las teclas pasan por la ventana antes que por sus controles.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        control->setFocusPolicy(Qt::NoFocus);
+        control->installEventFilter(this);
+    }
+    cliente->show();
 }
 
 void frmSplash::CargarVentana() {

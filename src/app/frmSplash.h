@@ -35,12 +35,18 @@ public:
     // Cerrarla de cualquier modo detiene el reloj: no hay tic después de una tecla.
     void done(int resultado) override;
 
+    // La primera vez que se muestra arma su contenido, detrás del pedido de la ventana.
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    // El marco, el logo y los rótulos.
+    void ArmarContenido();
+
     // Lo que hace la carga de la ventana: la línea de versión y el ancho de los rótulos.
     void CargarVentana();
 

@@ -21,7 +21,6 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("example.zefrona.Zefrona"));
     zefrona::ui::CargarTraduccionDeQt(app);
     zefrona::ui::CargarRecursos();
-    zefrona::ui::RegistrarSustitutosDePresentacion();
 
     std::unique_ptr<zefrona::ui::Form1> juego;
     zefrona::app::Main({

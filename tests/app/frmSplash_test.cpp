@@ -1,8 +1,8 @@
 // La presentación en pantalla sin ventanas: su contenido, su reloj y las teclas que la cierran.
 #include "app/frmSplash.h"
-#include "ui/comun/Fuentes.h"
 #include "ui/comun/Recursos.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -49,9 +49,8 @@ class PruebaPresentacion : public QObject {
 
 private slots:
     void initTestCase() {
+        // Lo mismo que el programa hace antes de mostrarla: ninguna letra registrada todavía.
         zefrona::ui::CargarRecursos();
-        // Lo mismo que el programa registra antes de mostrarla.
-        zefrona::ui::RegistrarSustitutosDePresentacion();
     }
 
     void LaLineaDeVersionSaleDelNumeroDelPrograma() {
@@ -160,7 +159,9 @@ private slots:
         QCOMPARE(licencia.parentWidget(), marco);
         QCOMPARE(licencia.geometry(), QRect(8, 16, 457, 17));
         QVERIFY(licencia.alignment() & Qt::AlignRight);
-        QCOMPARE(licencia.font().family(), QString("Arial"));
+        // La letra con que Qt dibujaría la Arial, pedida por el nombre de la instalada.
+        QCOMPARE(QFontInfo(licencia.font()).family(), QFontInfo(QFont("Arial")).family());
+        QCOMPARE(licencia.font().family(), QFontInfo(QFont("Arial")).family());
         QCOMPARE(licencia.font().pointSizeF(), 8.25);
 
         const QLabel& logo = p.Rotulo("imgLogo");

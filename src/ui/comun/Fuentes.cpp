@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QString>
 #include <array>
+#include <fontconfig/fontconfig.h>
+#include <memory>
 
 namespace zefrona::ui {
 
@@ -16,8 +18,6 @@ struct Sustituto {
     std::array<const char*, 2> archivos;
     // Familias instaladas que se le parecen, en orden de preferencia.
     std::array<const char*, 2> parecidas;
-    // Si la usa la presentación, que se registra antes de mostrarse.
-    bool enPresentacion;
 };
 
 // Debian trae una Tahoma en fonts-wine (fuera del camino de fontconfig), Comic Neue en
@@ -25,11 +25,10 @@ struct Sustituto {
 constexpr std::array<Sustituto, 4> Sustitutos{{
     {"Tahoma",
      {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"},
-     {"DejaVu Sans", "Liberation Sans"},
-     false},
-    {"Comic Sans MS", {nullptr, nullptr}, {"Comic Neue", "DejaVu Sans"}, false},
-    {"Technical", {nullptr, nullptr}, {"Comic Neue", "Liberation Sans Narrow"}, false},
-    {"Arial", {nullptr, nullptr}, {"Liberation Sans", "DejaVu Sans"}, true},
+     {"DejaVu Sans", "Liberation Sans"}},
+    {"Comic Sans MS", {nullptr, nullptr}, {"Comic Neue", "DejaVu Sans"}},
+    {"Technical", {nullptr, nullptr}, {"Comic Neue", "Liberation Sans Narrow"}},
+    {"Arial", {nullptr, nullptr}, {"Liberation Sans", "DejaVu Sans"}},
 }};
 
 void Registrar(const Sustituto& s) {
@@ -55,12 +54,20 @@ void Registrar(const Sustituto& s) {
 
 } // namespace
 
-void RegistrarSustitutosDePresentacion() {
-    for (const Sustituto& s : Sustitutos) {
-        if (s.enPresentacion) {
-            Registrar(s);
-        }
+QString FamiliaInstalada(const QString& familia) {
+    using Patron = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+    const QByteArray nombre = familia.toUtf8();
+    const Patron pedido(FcPatternCreate(), &FcPatternDestroy);
+    FcPatternAddString(pedido.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(nombre.data()));
+    FcConfigSubstitute(nullptr, pedido.get(), FcMatchPattern);
+    FcDefaultSubstitute(pedido.get());
+    FcResult resultado = FcResultNoMatch;
+    const Patron elegida(FcFontMatch(nullptr, pedido.get(), &resultado), &FcPatternDestroy);
+    FcChar8* instalada = nullptr;
+    if (!elegida || FcPatternGetString(elegida.get(), FC_FAMILY, 0, &instalada) != FcResultMatch) {
+        return familia;
     }
+    return QString::fromUtf8(reinterpret_cast<const char*>(instalada));
 }
 
 QFont LetraDeLosControles() {

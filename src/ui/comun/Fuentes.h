@@ -8,9 +8,12 @@ namespace zefrona::ui {
 // registra un sustituto de aspecto parecido; tamaños y estilos quedan como se piden.
 void RegistrarSustitutosDeFuentes();
 
-// Solo la Arial de la presentación. Cargar los archivos de Tahoma cuesta unos milisegundos que
-// la presentación no necesita: el resto se registra después, al abrir el juego.
-void RegistrarSustitutosDePresentacion();
+// La familia instalada con que fontconfig dibuja la pedida: ella misma si está, o la que la
+// reemplaza (Arial → Liberation Sans, de iguales medidas). La presentación pide así sus letras
+// antes de registrar sustitutos: pedir a Qt una familia que falta lo hace ordenar todas las
+// letras del sistema buscando con qué reemplazarla, y eso atrasa el primer cuadro. No ve las
+// letras que el juego carga por su cuenta (la Tahoma de fonts-wine).
+QString FamiliaInstalada(const QString& familia);
 
 // La letra por defecto de los controles, la de 8 puntos para la que se midieron: Tahoma, o su
 // sustituto si no está. Las ventanas la fijan en vez de tomar la del sistema, que puede ser más

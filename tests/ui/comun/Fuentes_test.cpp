@@ -1,9 +1,10 @@
-// Las letras sustitutas en dos tiempos: antes de la presentación solo la Arial; los archivos de
-// Tahoma y las demás familias, al abrir el juego.
+// Las letras en dos tiempos: antes de la presentación, solo el nombre de la familia instalada que
+// dibuja la Arial; los archivos de Tahoma y los sustitutos, al abrir el juego.
 #include "ui/comun/Fuentes.h"
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QtTest>
 
 namespace {
@@ -19,15 +20,30 @@ class PruebaFuentes : public QObject {
     Q_OBJECT
 
 private slots:
-    // El orden importa: las dos pruebas recorren los dos tiempos del arranque en un proceso.
-    void AntesDeLaPresentacionSoloLaArial() {
-        zefrona::ui::RegistrarSustitutosDePresentacion();
-        QVERIFY(SeResuelve(QStringLiteral("Arial")));
-        for (const char* familia : {"Comic Sans MS", "Technical"}) {
-            QVERIFY2(QFont::substitutes(QString::fromLatin1(familia)).isEmpty(), familia);
-        }
-        // Ningún archivo de letras leído todavía: los de Tahoma demoraban la presentación.
+    // Antes de la presentación no se registra nada: ella pide sus letras por el nombre de la
+    // familia instalada, y Qt las dibuja con la misma letra que habría elegido para la que falta.
+    void LaFamiliaInstaladaEsLaQueQtDibujaria_data() {
+        QTest::addColumn<QString>("familia");
+        QTest::addColumn<bool>("negrita");
+        QTest::newRow("Arial") << QString("Arial") << false;
+        QTest::newRow("Arial negrita") << QString("Arial") << true;
+        QTest::newRow("una instalada") << QString("DejaVu Sans") << false;
+    }
+    void LaFamiliaInstaladaEsLaQueQtDibujaria() {
+        QFETCH(QString, familia);
+        QFETCH(bool, negrita);
+        const QString instalada = zefrona::ui::FamiliaInstalada(familia);
+        QVERIFY2(QFontDatabase::families().contains(instalada), qPrintable(instalada));
+        QFont pedida(familia);
+        pedida.setBold(negrita);
+        QFont directa(instalada);
+        directa.setBold(negrita);
+        QCOMPARE(QFontInfo(directa).family(), QFontInfo(pedida).family());
+        QCOMPARE(QFontInfo(directa).family(), instalada);
+        // Ningún archivo de letras leído ni sustituto puesto: los de Tahoma demoraban la
+        // presentación.
         QVERIFY(QFontDatabase::applicationFontFamilies(0).isEmpty());
+        QVERIFY(QFont::substitutes("Arial").isEmpty());
     }
 
     void AlAbrirElJuegoTodasLasFamilias() {
