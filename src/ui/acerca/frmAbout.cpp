@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "SinBotonEnLaBarra.h"
 #include "StartSysInfo.h"
 #include "ui/acerca/registro/GetKeyValue.h"
 #include "ui/acerca/registro/RegistroDelSistema.h"
@@ -19,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 namespace zefrona::ui {
 
@@ -96,7 +98,7 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, Caj
 } // namespace
 
 frmAbout::frmAbout(QWidget* ventanaPrincipal, Piezas piezas)
-    : QDialog(ventanaPrincipal, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(ventanaPrincipal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                     Qt::MSWindowsFixedSizeDialogHint),
       piezas_(std::move(piezas)) {
@@ -130,6 +132,14 @@ frmAbout::frmAbout(QWidget* ventanaPrincipal, Piezas piezas)
     SeguirAlTema(*this, PonerPaleta);
 
     CrearControles();
+
+    // Una ventana más del juego, no una que cuelga de la principal: un clic en la principal la
+    // pasa adelante, y el menú que el cuadro tapa se puede usar. Un cuadro de diálogo, o una
+    // ventana que el sistema sabe hija de otra, quedaría siempre encima de ella. El cuadro sigue
+    // siendo hijo de la principal para Qt, que lo cierra con ella.
+    create();
+    windowHandle()->setTransientParent(nullptr);
+    SinBotonEnLaBarra(*windowHandle());
 }
 
 frmAbout::~frmAbout() = default;
@@ -193,6 +203,9 @@ frmAbout* frmAbout::Mostrar(QWidget* ventanaPrincipal) {
     }
     auto* cuadro = new frmAbout(ventanaPrincipal);
     cuadro->show();
+    // Sin ser hijo de la principal para el gestor de ventanas, el cuadro nuevo no siempre se
+    // lleva el teclado solo.
+    cuadro->activateWindow();
     return cuadro;
 }
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 #include <cmath>
 #include <vector>
@@ -148,7 +149,10 @@ private slots:
         zefrona::ui::RegistrarSustitutosDeFuentes();
     }
 
-    void LaVentanaEsUnDialogoFijoDeLaPrincipal() {
+    // Una ventana fija, de la principal para Qt, pero no colgada de ella para el sistema: ni un
+    // cuadro de diálogo ni una ventana con madre, que el sistema mantendría delante de la
+    // principal (lo que hace el gestor de ventanas se prueba en tests/app/acerca_en_x11.sh).
+    void LaVentanaEsFijaYLaPrincipalPuedePasarDelante() {
         CuadroDePrueba prueba;
         frmAbout& cuadro = *prueba.cuadro;
 
@@ -161,7 +165,9 @@ private slots:
         QVERIFY(!cuadro.windowIcon().isNull());
 
         const Qt::WindowFlags marcas = cuadro.windowFlags();
-        QCOMPARE(marcas & Qt::WindowType_Mask, Qt::Dialog);
+        QCOMPARE(marcas & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(cuadro.windowHandle());
+        QCOMPARE(cuadro.windowHandle()->transientParent(), nullptr);
         QVERIFY(marcas.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(marcas.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!marcas.testFlag(Qt::WindowMinimizeButtonHint));
