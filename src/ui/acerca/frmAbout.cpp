@@ -5,6 +5,7 @@
 #include "ui/acerca/registro/GetKeyValue.h"
 #include "ui/acerca/registro/RegistroDelSistema.h"
 #include "ui/comun/CajaQt.h"
+#include "ui/comun/CuadroDeDibujo.h"
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/IconoDelJuego.h"
 #include "ui/comun/LadoLegible.h"
@@ -147,8 +148,9 @@ frmAbout::~frmAbout() = default;
 void frmAbout::CrearControles() {
     picIcon = new QLabel(this);
     picIcon->setObjectName("picIcon");
-    picIcon->setPixmap(QPixmap(":/imagenes/icono-32.png"));
-    picIcon->setGeometry(PixelesRedondeados(240), PixelesRedondeados(240), 32, 32);
+    // Un dibujo de 32 × 32 con el borde de siempre: 540 × 540 twips.
+    DelTamanoDelDibujo(*picIcon, QPixmap(":/imagenes/icono-32.png"),
+                       {PixelesRedondeados(240), PixelesRedondeados(240)});
 
     lblTitle =
         Etiqueta(new QLabel("Quorvant Zefrona", this), "lblTitle", {1080, 240, 3885, 480}, true);

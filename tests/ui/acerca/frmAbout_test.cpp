@@ -183,7 +183,7 @@ private slots:
     void CadaControlEnSuLugar_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("lugar");
-        QTest::newRow("picIcon") << "picIcon" << QRect(16, 16, 32, 32);
+        QTest::newRow("picIcon") << "picIcon" << QRect(16, 16, 36, 36);
         QTest::newRow("lblTitle") << "lblTitle" << QRect(72, 16, 259, 32);
         QTest::newRow("lblVersion") << "lblVersion" << QRect(70, 52, 259, 15);
         QTest::newRow("lblDescription") << "lblDescription" << QRect(70, 75, 259, 78);
@@ -256,8 +256,14 @@ private slots:
             QCOMPARE(color(x, 165), QColor(255, 255, 255));
         }
 
+        // El icono, de 32 × 32, llena el cuadro de dibujo por dentro de su borde hundido, el
+        // mismo del dibujo de la ventana del juego.
         const auto* icono = cuadro.findChild<QLabel*>("picIcon");
         QCOMPARE(icono->pixmap().size(), QSize(32, 32));
+        QCOMPARE(icono->contentsRect(), QRect(2, 2, 32, 32));
+        QCOMPARE(icono->frameShape(), QFrame::Panel);
+        QCOMPARE(icono->frameShadow(), QFrame::Sunken);
+        QCOMPARE(icono->lineWidth(), 2);
         const auto* descripcion = cuadro.findChild<QLabel*>("lblDescription");
         QVERIFY(descripcion->wordWrap());
         // El texto entero cabe en la etiqueta, con la dirección de la página.
