@@ -34,8 +34,8 @@ pedir_root() {
     command -v sudo >/dev/null && return 0
     cat >&2 <<AVISO
 Para $1 hace falta ser root, y sudo no está instalado.
-Corré esto mismo como root (su - y después la misma orden), o instalá sudo como root
-(apt-get install sudo; adduser $(id -un) sudo) y volvé a entrar.
+Se corre la misma orden como root (su - y después la misma orden), o se instala sudo como root
+(apt-get install sudo; adduser $(id -un) sudo) y se vuelve a entrar.
 AVISO
     exit 1
 }
