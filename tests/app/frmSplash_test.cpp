@@ -1,4 +1,5 @@
 // La presentación en pantalla sin ventanas: su contenido, su reloj y las teclas que la cierran.
+#include "AvisosSinPantalla.h"
 #include "app/frmSplash.h"
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/Recursos.h"
@@ -49,6 +50,7 @@ class PruebaPresentacion : public QObject {
 
 private slots:
     void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
         zefrona::ui::CargarRecursos();
         // Lo mismo que el programa registra antes de mostrarla.
         zefrona::ui::RegistrarSustitutosDePresentacion();

@@ -1,5 +1,6 @@
 // El cuadro "Acerca del autor" en pantalla: lugar y medidas, textos, cómo se abre y se cierra, y
 // que "System Info..." avisa sin cerrarlo.
+#include "AvisosSinPantalla.h"
 #include "DiscoFalso.h"
 #include "Dobles.h"
 #include "Paso.h"
@@ -145,6 +146,7 @@ class PruebaFrmAbout : public QObject {
 private slots:
     // Como el programa: las letras sustitutas están registradas antes de abrir el cuadro.
     void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
         zefrona::ui::CargarRecursos();
         zefrona::ui::RegistrarSustitutosDeFuentes();
     }

@@ -1,5 +1,6 @@
 // Las letras sustitutas en dos tiempos: antes de la presentación solo la Arial; los archivos de
 // Tahoma y las demás familias, al abrir el juego.
+#include "AvisosSinPantalla.h"
 #include "ui/comun/Fuentes.h"
 
 #include <QFont>
@@ -19,6 +20,8 @@ class PruebaFuentes : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { zefrona::prueba::CallarAvisosSinPantalla(); }
+
     // El orden importa: las dos pruebas recorren los dos tiempos del arranque en un proceso.
     void AntesDeLaPresentacionSoloLaArial() {
         zefrona::ui::RegistrarSustitutosDePresentacion();

@@ -2,6 +2,7 @@
 // cifras de la ventana como cabeceras, cada celda con su texto tal cual y un nombre que dice lo
 // que muestra sin decir nada de la flota escondida; las casillas, las opciones, los menús y las
 // cajas de mensajes con sus textos.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 #include "Lector.h"
 #include "ui/comun/CajaQt.h"
@@ -100,7 +101,10 @@ class Accesibilidad : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     // Cada rejilla es una tabla de 10 × 10 con su nombre; sus celdas, fila por fila, son sus hijas
     // y las de nadie más, y las cifras que la ventana muestra encabezan sus filas y columnas.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+
+namespace zefrona::prueba {
+
+// Sin pantalla (QT_QPA_PLATFORM=offscreen) Qt avisa cada vez que se le pide traer una ventana al
+// frente o pasar sus medidas fijas al sistema de ventanas: no hay sistema de ventanas que lo
+// haga. Esos avisos no dicen nada de la prueba y tapan los que sí; se callan esos dos, solo sin
+// pantalla, y todo lo demás sigue a quien lo escuchaba. En las pruebas de QTest se llama desde
+// initTestCase: QTest pone su propio oyente recién al empezar a correr las pruebas.
+namespace detalle {
+
+inline QtMessageHandler oyenteAnterior = nullptr;
+
+inline void OirMenosLosDosAvisos(QtMsgType tipo, const QMessageLogContext& donde,
+                                 const QString& texto) {
+    if (tipo == QtWarningMsg && QGuiApplication::platformName() == QLatin1String("offscreen") &&
+        (texto == QLatin1String("This plugin does not support raise()") ||
+         texto == QLatin1String("This plugin does not support propagateSizeHints()"))) {
+        return;
+    }
+    if (oyenteAnterior) {
+        oyenteAnterior(tipo, donde, texto);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, donde, texto)));
+    }
+}
+
+} // namespace detalle
+
+inline void CallarAvisosSinPantalla() {
+    const QtMessageHandler previo = qInstallMessageHandler(detalle::OirMenosLosDosAvisos);
+    if (previo != detalle::OirMenosLosDosAvisos) {
+        detalle::oyenteAnterior = previo;
+    }
+}
+
+} // namespace zefrona::prueba
