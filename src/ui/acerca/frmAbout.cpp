@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -198,8 +199,7 @@ frmAbout* frmAbout::Mostrar(QWidget* ventanaPrincipal) {
     for (QWidget* ventana : QApplication::topLevelWidgets()) {
         auto* abierto = qobject_cast<frmAbout*>(ventana);
         if (abierto && abierto->isVisible() && abierto->parentWidget() == ventanaPrincipal) {
-            abierto->raise();
-            abierto->activateWindow();
+            abierto->AlFrente();
             return abierto;
         }
     }
@@ -209,6 +209,19 @@ frmAbout* frmAbout::Mostrar(QWidget* ventanaPrincipal) {
     // lleva el teclado solo.
     cuadro->activateWindow();
     return cuadro;
+}
+
+void frmAbout::AlFrente() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Wayland no deja que un programa pase su ventana adelante, y no todo compositor entiende
+        // el pedido de darle el teclado; una ventana que se vuelve a abrir, en cambio, queda
+        // delante y con el teclado en todos.
+        hide();
+        show();
+    } else {
+        raise();
+    }
+    activateWindow();
 }
 
 void frmAbout::SoltarLosCerradosAntes() {

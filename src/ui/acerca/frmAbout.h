@@ -49,6 +49,8 @@ public:
 
 private:
     void CrearControles();
+    // El cuadro abierto, delante de las otras ventanas y con el teclado.
+    void AlFrente();
     // Al cerrarse: los cuadros cerrados antes que este ya no le hacen falta a nadie.
     void SoltarLosCerradosAntes();
 
