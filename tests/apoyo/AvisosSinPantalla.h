@@ -8,9 +8,10 @@
 namespace zefrona::prueba {
 
 // Sin pantalla (QT_QPA_PLATFORM=offscreen) Qt avisa cada vez que se le pide traer una ventana al
-// frente o pasar sus medidas fijas al sistema de ventanas: no hay sistema de ventanas que lo
-// haga. Esos avisos no dicen nada de la prueba y tapan los que sí; se callan esos dos, solo sin
-// pantalla, y todo lo demás sigue a quien lo escuchaba. En las pruebas de QTest se llama desde
+// frente, pasar sus medidas fijas al sistema de ventanas o quedarse con el teclado para un menú
+// (Qt 6.8): no hay sistema de ventanas que lo haga. Esos avisos no dicen nada de la prueba y
+// tapan los que sí; se callan esos tres, solo sin pantalla, y todo lo demás sigue a quien lo
+// escuchaba. En las pruebas de QTest se llama desde
 // initTestCase: QTest pone su propio oyente recién al empezar a correr las pruebas.
 namespace detalle {
 
@@ -20,7 +21,8 @@ inline void OirMenosLosDosAvisos(QtMsgType tipo, const QMessageLogContext& donde
                                  const QString& texto) {
     if (tipo == QtWarningMsg && QGuiApplication::platformName() == QLatin1String("offscreen") &&
         (texto == QLatin1String("This plugin does not support raise()") ||
-         texto == QLatin1String("This plugin does not support propagateSizeHints()"))) {
+         texto == QLatin1String("This plugin does not support propagateSizeHints()") ||
+         texto == QLatin1String("This plugin does not support grabbing the keyboard"))) {
         return;
     }
     if (oyenteAnterior) {
