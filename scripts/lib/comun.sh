@@ -34,8 +34,8 @@ pedir_root() {
     command -v sudo >/dev/null && return 0
     cat >&2 <<AVISO
 Para $1 hace falta ser root, y sudo no está instalado.
-Corré esto mismo como root (su - y después la misma orden), o instalá sudo como root
-(apt-get install sudo; adduser $(id -un) sudo) y volvé a entrar.
+Se corre la misma orden como root (su - y después la misma orden), o se instala sudo como root
+(apt-get install sudo; adduser $(id -un) sudo) y se vuelve a entrar.
 AVISO
     exit 1
 }
@@ -51,8 +51,15 @@ compilar() {
 # Corre la orden con los sanitizers en modo estricto: el primer informe de AddressSanitizer,
 # UndefinedBehaviorSanitizer o LeakSanitizer termina el programa con error, y la prueba falla.
 # Las únicas fugas calladas son las de scripts/supresiones-lsan.txt, que dice por qué.
+# Los sanitizers de clang de Debian buscan llvm-symbolizer-N, que trae el paquete llvm-N y no
+# clang: sin él avisan "invalid path to external symbolizer!" y no dicen las líneas. Se les da el
+# que haya, o addr2line (de binutils).
 con_sanitizers() {
-    ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" \
+    local simbolos
+    simbolos="$(command -v llvm-symbolizer || ls /usr/bin/llvm-symbolizer-* 2>/dev/null | head -n 1 ||
+        true)"
+    ASAN_SYMBOLIZER_PATH="${ASAN_SYMBOLIZER_PATH:-${simbolos:-$(command -v addr2line || true)}}" \
+        ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" \
         UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
         LSAN_OPTIONS="suppressions=$raiz/scripts/supresiones-lsan.txt:print_suppressions=0" \
         "$@"

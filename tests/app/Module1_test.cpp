@@ -1,5 +1,6 @@
 // Main de punta a punta: la presentación modal, el juego construido detrás de ella y después el
 // juego a la vista o nada.
+#include "AvisosSinPantalla.h"
 #include "app/Module1.h"
 #include "app/frmSplash.h"
 #include "ui/comun/Recursos.h"
@@ -64,7 +65,10 @@ class PruebaMain : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { zefrona::ui::CargarRecursos(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        zefrona::ui::CargarRecursos();
+    }
 
     // El juego se construye detrás de la presentación ya pintada, una vez, y al tic solo se
     // muestra: ni antes de que la presentación se vea, ni al tic.

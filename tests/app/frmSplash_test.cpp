@@ -1,4 +1,5 @@
 // La presentación en pantalla sin ventanas: su contenido, su reloj y las teclas que la cierran.
+#include "AvisosSinPantalla.h"
 #include "app/frmSplash.h"
 #include "ui/comun/Recursos.h"
 
@@ -49,6 +50,7 @@ class PruebaPresentacion : public QObject {
 
 private slots:
     void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
         // Lo mismo que el programa hace antes de mostrarla: ninguna letra registrada todavía.
         zefrona::ui::CargarRecursos();
     }

@@ -4,7 +4,8 @@
 # de una a la siguiente, solo con el teclado. Cada caja tiene que quedarse con el teclado: si sway
 # deja el foco en la ventana bloqueada, Enter no llega a la caja y la prueba falla. F4 termina el
 # programa, que no escribe nada en stderr; y mientras corre, ningún teclado se enchufa, se
-# desenchufa ni cambia de mapa.
+# desenchufa ni cambia de mapa. F12 trae el cuadro "Acerca del autor" adelante aunque la ventana
+# del juego le haya pasado delante.
 #
 # Todo lo que se espera se mira en sway: qué ventanas hay y cuál tiene el foco (swaymsg). Las
 # teclas las pulsa un solo teclado virtual (teclado_virtual, el segundo argumento), enchufado
@@ -123,6 +124,24 @@ esperar 100 con_foco 'Acerca del autor'
 medida="$(tamano 'Acerca del autor')"
 [ "$medida" = 382x237 ] || { echo "\"Acerca del autor\" mide $medida, no 382x237"; exit 1; }
 echo "\"Acerca del autor\" con el foco, de 382x237"
+
+# Un clic en la ventana del juego (aquí, lo mismo por swaymsg) la pasa adelante del cuadro, que
+# sigue abierto; F12 trae otra vez el cuadro adelante, con el teclado. Las ventanas flotantes se
+# dibujan en el orden de su lista: la última queda arriba.
+de_arriba() {
+    swaymsg -t get_tree |
+        jq -r '[.. | objects | select(.type? == "workspace") | .floating_nodes[]] | last | .name'
+}
+delante() { [ "$(de_arriba)" = "$1" ] && ventanas | grep -qxF "true $1"; }
+swaymsg '[title="^Zefrona 1\.6$"] focus' >/dev/null
+esperar 100 delante 'Zefrona 1.6' || { echo "la ventana del juego no pasó adelante"; exit 1; }
+ventanas | grep -qxF 'false Acerca del autor' || { echo "el cuadro se cerró"; exit 1; }
+echo "la ventana del juego adelante, el cuadro detrás"
+pulsar F12
+esperar 100 delante 'Acerca del autor' ||
+    { echo "F12 no trajo el cuadro adelante: arriba \"$(de_arriba)\""; ventanas; exit 1; }
+[ "$(ventanas | grep -c ' Acerca del autor$')" -eq 1 ] || { echo "F12 abrió otro cuadro"; exit 1; }
+echo "F12 trajo el cuadro adelante, con el foco"
 pulsar Escape
 esperar 100 solo_con_foco 'Zefrona 1.6'
 

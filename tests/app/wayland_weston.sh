@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # El programa de verdad en Wayland, bajo weston dentro de un Xvfb propio y sin XWayland: primero
 # la presentación, después la ventana "Zefrona 1.6"; F1 abre las seis páginas de ayuda y Enter
-# pasa de una a la siguiente, solo con el teclado, y cada caja tiene que tener el teclado. F4
-# termina el programa, que no escribe nada en stderr.
+# pasa de una a la siguiente, solo con el teclado, y cada caja tiene que tener el teclado; F12
+# trae el cuadro "Acerca del autor" adelante aunque la ventana del juego le haya pasado delante.
+# F4 termina el programa, que no escribe nada en stderr.
 #
 # Lo que se espera se lee en el registro de protocolo de weston: qué ventanas creó el programa,
 # con qué título, y a cuál le dio weston el teclado. Las teclas entran por Xvfb (xdotool) a la
@@ -74,5 +75,27 @@ ventanas() {
 pulsar() { xdotool key "$1"; }
 
 el_arranque
+
+# El cuadro "Acerca del autor" no es modal. Con él abierto, Super+Tab (el paso de ventana en
+# ventana de weston) le da el teclado a la del juego y la pasa adelante; F12 trae el cuadro otra
+# vez adelante, con el teclado: weston no entiende el pedido de activar una ventana, pero sí le
+# da el teclado a la que se abre.
+pulsar F12
+esperar 100 con_foco 'Acerca del autor' || { echo "F12 no abrió el cuadro"; ventanas; exit 1; }
+echo "\"Acerca del autor\" con el foco"
+xdotool key super+Tab
+juego_con_el_cuadro_detras() { ventanas | grep -qxF 'true Zefrona 1.6' &&
+    ventanas | grep -qxF 'false Acerca del autor'; }
+esperar 100 juego_con_el_cuadro_detras ||
+    { echo "Super+Tab no pasó a la ventana del juego"; ventanas; exit 1; }
+echo "la ventana del juego con el foco, el cuadro detrás"
+pulsar F12
+esperar 100 con_foco 'Acerca del autor' ||
+    { echo "F12 no trajo el cuadro adelante"; ventanas; exit 1; }
+[ "$(ventanas | grep -c ' Acerca del autor$')" -eq 1 ] || { echo "F12 abrió otro cuadro"; exit 1; }
+echo "F12 trajo el cuadro adelante, con el foco"
+pulsar Escape
+esperar 100 solo_con_foco 'Zefrona 1.6'
+
 la_ayuda_entera
 la_salida_con_F4

@@ -1,9 +1,11 @@
 #include "frmAbout.h"
 
+#include "SinBotonEnLaBarra.h"
 #include "StartSysInfo.h"
 #include "ui/acerca/registro/GetKeyValue.h"
 #include "ui/acerca/registro/RegistroDelSistema.h"
 #include "ui/comun/CajaQt.h"
+#include "ui/comun/CuadroDeDibujo.h"
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/IconoDelJuego.h"
 #include "ui/comun/LadoLegible.h"
@@ -14,11 +16,13 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 namespace zefrona::ui {
 
@@ -96,7 +100,7 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, Caj
 } // namespace
 
 frmAbout::frmAbout(QWidget* ventanaPrincipal, Piezas piezas)
-    : QDialog(ventanaPrincipal, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(ventanaPrincipal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                     Qt::MSWindowsFixedSizeDialogHint),
       piezas_(std::move(piezas)) {
@@ -130,6 +134,14 @@ frmAbout::frmAbout(QWidget* ventanaPrincipal, Piezas piezas)
     SeguirAlTema(*this, PonerPaleta);
 
     CrearControles();
+
+    // Una ventana más del juego, no una que cuelga de la principal: un clic en la principal la
+    // pasa adelante, y el menú que el cuadro tapa se puede usar. Un cuadro de diálogo, o una
+    // ventana que el sistema sabe hija de otra, quedaría siempre encima de ella. El cuadro sigue
+    // siendo hijo de la principal para Qt, que lo cierra con ella.
+    create();
+    windowHandle()->setTransientParent(nullptr);
+    SinBotonEnLaBarra(*windowHandle());
 }
 
 frmAbout::~frmAbout() = default;
@@ -137,8 +149,9 @@ frmAbout::~frmAbout() = default;
 void frmAbout::CrearControles() {
     picIcon = new QLabel(this);
     picIcon->setObjectName("picIcon");
-    picIcon->setPixmap(QPixmap(":/imagenes/icono-32.png"));
-    picIcon->setGeometry(PixelesRedondeados(240), PixelesRedondeados(240), 32, 32);
+    // Un dibujo de 32 × 32 con el borde de siempre: 540 × 540 twips.
+    DelTamanoDelDibujo(*picIcon, QPixmap(":/imagenes/icono-32.png"),
+                       {PixelesRedondeados(240), PixelesRedondeados(240)});
 
     lblTitle =
         Etiqueta(new QLabel("Quorvant Zefrona", this), "lblTitle", {1080, 240, 3885, 480}, true);
@@ -186,14 +199,29 @@ frmAbout* frmAbout::Mostrar(QWidget* ventanaPrincipal) {
     for (QWidget* ventana : QApplication::topLevelWidgets()) {
         auto* abierto = qobject_cast<frmAbout*>(ventana);
         if (abierto && abierto->isVisible() && abierto->parentWidget() == ventanaPrincipal) {
-            abierto->raise();
-            abierto->activateWindow();
+            abierto->AlFrente();
             return abierto;
         }
     }
     auto* cuadro = new frmAbout(ventanaPrincipal);
     cuadro->show();
+    // Sin ser hijo de la principal para el gestor de ventanas, el cuadro nuevo no siempre se
+    // lleva el teclado solo.
+    cuadro->activateWindow();
     return cuadro;
+}
+
+void frmAbout::AlFrente() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Wayland no deja que un programa pase su ventana adelante, y no todo compositor entiende
+        // el pedido de darle el teclado; una ventana que se vuelve a abrir, en cambio, queda
+        // delante y con el teclado en todos.
+        hide();
+        show();
+    } else {
+        raise();
+    }
+    activateWindow();
 }
 
 void frmAbout::SoltarLosCerradosAntes() {

@@ -19,7 +19,8 @@ namespace zefrona::ui {
 
 // El cuadro "Acerca del autor": título, versión fija, agradecimiento, un botón OK y otro que
 // arranca el programa de información del sistema. No es modal: el juego sigue mientras está
-// abierto. Pertenece a la ventana principal, así no tiene botón propio en la barra de tareas.
+// abierto, y la ventana principal puede pasar delante de él. No tiene botón propio en la barra de
+// tareas (en X11: en Wayland no hay cómo pedirlo).
 class frmAbout : public QDialog {
     Q_OBJECT
 
@@ -48,6 +49,8 @@ public:
 
 private:
     void CrearControles();
+    // El cuadro abierto, delante de las otras ventanas y con el teclado.
+    void AlFrente();
     // Al cerrarse: los cuadros cerrados antes que este ya no le hacen falta a nadie.
     void SoltarLosCerradosAntes();
 

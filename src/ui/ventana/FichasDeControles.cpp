@@ -4,6 +4,7 @@
 #include "Celda.h"
 #include "Colores.h"
 #include "ControlesForm1.h"
+#include "ui/comun/CuadroDeDibujo.h"
 #include "ui/comun/LadoLegible.h"
 #include "ui/comun/PaginaWeb.h"
 #include "ui/comun/PaletaClara.h"
@@ -97,9 +98,7 @@ QPixmap Imagen(const QString& nombre, const QString& extension, const QWidget& c
 QLabel* CrearDibujo(QWidget& cliente) {
     // Un cuadro de dibujo con su borde hundido; el dibujo va arriba a la izquierda, recortado.
     auto* dibujo = new QLabel(&cliente);
-    dibujo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    dibujo->setLineWidth(2);
-    dibujo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ConBordeDeDibujo(*dibujo);
     dibujo->setPixmap(Imagen(QStringLiteral("dibujo"), QStringLiteral("png"), *dibujo));
     return dibujo;
 }

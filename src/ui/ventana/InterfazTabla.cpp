@@ -60,9 +60,12 @@ public:
     }
     int rowCount() const override { return LadoRejilla; }
     int columnCount() const override { return LadoRejilla; }
-    QString rowDescription(int fila) const override { return Tabla().CabeceraDeFila(fila)->text(); }
+    // Los números de fila y columna vienen del lector: uno fuera de la rejilla no tiene cabecera.
+    QString rowDescription(int fila) const override {
+        return EnRejilla(fila, 0) ? Tabla().CabeceraDeFila(fila)->text() : QString();
+    }
     QString columnDescription(int columna) const override {
-        return Tabla().CabeceraDeColumna(columna)->text();
+        return EnRejilla(0, columna) ? Tabla().CabeceraDeColumna(columna)->text() : QString();
     }
 
     // Nada se selecciona: el cursor es el foco.

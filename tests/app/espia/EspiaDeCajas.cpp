@@ -2,6 +2,8 @@
 // QT_STYLE_OVERRIDE. Con la ventana del juego a la vista abre la ayuda con F1, mira el botón de
 // la primera caja y termina el programa: con 0 si dice "Aceptar", con 1 si no, o si en 30 s no
 // apareció ninguna caja.
+#include "AvisosSinPantalla.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,6 +47,7 @@ void Terminar(int estado, const QString& motivo) {
 class EspiaDeCajas final : public QProxyStyle {
 public:
     EspiaDeCajas() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {
+        zefrona::prueba::CallarAvisosSinPantalla();
         QObject::connect(&sondeo_, &QTimer::timeout, this, [this] { Sondear(); });
         sondeo_.start(50);
         reloj_.start();

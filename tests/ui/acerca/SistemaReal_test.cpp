@@ -1,6 +1,7 @@
 // "System Info..." con las piezas de verdad de un sistema sin registro de Windows: un programa
 // de mentira en PATH se encuentra y se arranca; sin ninguno aparece el aviso, una vez con
 // QMessageBox de verdad.
+#include "AvisosSinPantalla.h"
 #include "CerradorDeCajas.h"
 #include "DiscoFalso.h"
 #include "Dobles.h"
@@ -42,6 +43,7 @@ class PruebaSistemaReal : public QObject {
 
 private slots:
     void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
         zefrona::ui::CargarRecursos();
         pathOriginal_ = qgetenv("PATH");
         QVERIFY(carpeta_.isValid());

@@ -1,5 +1,6 @@
 // El cuadro "Acerca del autor" en pantalla: lugar y medidas, textos, cómo se abre y se cierra, y
 // que "System Info..." avisa sin cerrarlo.
+#include "AvisosSinPantalla.h"
 #include "DiscoFalso.h"
 #include "Dobles.h"
 #include "Paso.h"
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 #include <cmath>
 #include <vector>
@@ -144,11 +146,15 @@ class PruebaFrmAbout : public QObject {
 private slots:
     // Como el programa: las letras sustitutas están registradas antes de abrir el cuadro.
     void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
         zefrona::ui::CargarRecursos();
         zefrona::ui::RegistrarSustitutosDeFuentes();
     }
 
-    void LaVentanaEsUnDialogoFijoDeLaPrincipal() {
+    // Una ventana fija, de la principal para Qt, pero no colgada de ella para el sistema: ni un
+    // cuadro de diálogo ni una ventana con madre, que el sistema mantendría delante de la
+    // principal (lo que hace el gestor de ventanas se prueba en tests/app/acerca_en_x11.sh).
+    void LaVentanaEsFijaYLaPrincipalPuedePasarDelante() {
         CuadroDePrueba prueba;
         frmAbout& cuadro = *prueba.cuadro;
 
@@ -161,7 +167,9 @@ private slots:
         QVERIFY(!cuadro.windowIcon().isNull());
 
         const Qt::WindowFlags marcas = cuadro.windowFlags();
-        QCOMPARE(marcas & Qt::WindowType_Mask, Qt::Dialog);
+        QCOMPARE(marcas & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(cuadro.windowHandle());
+        QCOMPARE(cuadro.windowHandle()->transientParent(), nullptr);
         QVERIFY(marcas.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(marcas.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!marcas.testFlag(Qt::WindowMinimizeButtonHint));
@@ -177,7 +185,7 @@ private slots:
     void CadaControlEnSuLugar_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("lugar");
-        QTest::newRow("picIcon") << "picIcon" << QRect(16, 16, 32, 32);
+        QTest::newRow("picIcon") << "picIcon" << QRect(16, 16, 36, 36);
         QTest::newRow("lblTitle") << "lblTitle" << QRect(72, 16, 259, 32);
         QTest::newRow("lblVersion") << "lblVersion" << QRect(70, 52, 259, 15);
         QTest::newRow("lblDescription") << "lblDescription" << QRect(70, 75, 259, 78);
@@ -250,8 +258,14 @@ private slots:
             QCOMPARE(color(x, 165), QColor(255, 255, 255));
         }
 
+        // El icono, de 32 × 32, llena el cuadro de dibujo por dentro de su borde hundido, el
+        // mismo del dibujo de la ventana del juego.
         const auto* icono = cuadro.findChild<QLabel*>("picIcon");
         QCOMPARE(icono->pixmap().size(), QSize(32, 32));
+        QCOMPARE(icono->contentsRect(), QRect(2, 2, 32, 32));
+        QCOMPARE(icono->frameShape(), QFrame::Panel);
+        QCOMPARE(icono->frameShadow(), QFrame::Sunken);
+        QCOMPARE(icono->lineWidth(), 2);
         const auto* descripcion = cuadro.findChild<QLabel*>("lblDescription");
         QVERIFY(descripcion->wordWrap());
         // El texto entero cabe en la etiqueta, con la dirección de la página.

@@ -1,5 +1,6 @@
 // La serie de cajas con QMessageBox de verdad: cerrar una caja con Escape, con Enter o con el
 // botón de cierre solo pasa a la siguiente.
+#include "AvisosSinPantalla.h"
 #include "CerradorDeCajas.h"
 #include "ui/ayuda/Ayuda.h"
 #include "ui/comun/CajaQt.h"
@@ -17,6 +18,8 @@ class AyudaCajaQt : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { zefrona::prueba::CallarAvisosSinPantalla(); }
+
     void LaHistoriaSigueHastaLaUltimaCaja() {
         CerradorDeCajas cerrador({Cierre::Escape, Cierre::BotonDeCierre, Cierre::Enter});
         zefrona::ui::CajaQt cajas(nullptr);

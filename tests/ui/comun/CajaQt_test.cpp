@@ -2,6 +2,7 @@
 // título y el icono de la tabla de textos esperados, y un solo botón. Y vista por un lector de
 // pantalla: una caja cerrada sigue viva un rato, escondida, porque el lector todavía pregunta por
 // ella, y una caja no avisa cambios de texto de objetos que no tienen texto que leer.
+#include "AvisosSinPantalla.h"
 #include "CerradorDeCajas.h"
 #include "Oyente.h"
 #include "TextosEsperados.h"
@@ -38,6 +39,8 @@ class CajaQtTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { zefrona::prueba::CallarAvisosSinPantalla(); }
+
     void CadaCajaSaleConSuTextoTituloEIcono() {
         // El código de cada icono y cómo se ve.
         const std::map<int, QMessageBox::Icon> iconos{{0, QMessageBox::NoIcon},

@@ -1,5 +1,6 @@
 // Las letras en dos tiempos: antes de la presentación, solo el nombre de la familia instalada que
 // dibuja la Arial; los archivos de Tahoma y los sustitutos, al abrir el juego.
+#include "AvisosSinPantalla.h"
 #include "ui/comun/Fuentes.h"
 
 #include <QFont>
@@ -20,6 +21,8 @@ class PruebaFuentes : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { zefrona::prueba::CallarAvisosSinPantalla(); }
+
     // Antes de la presentación no se registra nada: ella pide sus letras por el nombre de la
     // familia instalada, y Qt las dibuja con la misma letra que habría elegido para la que falta.
     void LaFamiliaInstaladaEsLaQueQtDibujaria_data() {

@@ -1,5 +1,6 @@
 // Una caja modal recupera el teclado cuando el escritorio se lo da a la ventana que ella bloquea,
 // no se lo quita a otro programa, y dos cajas abiertas una sobre otra no se lo disputan.
+#include "AvisosSinPantalla.h"
 #include "ui/comun/TecladoModal.h"
 
 #include <QApplication>
@@ -44,6 +45,8 @@ class TecladoModalTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { zefrona::prueba::CallarAvisosSinPantalla(); }
+
     void LaCajaRecuperaElTecladoDeLaVentanaBloqueada() {
         QWidget ventana;
         ventana.show();

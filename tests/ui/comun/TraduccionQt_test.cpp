@@ -1,5 +1,6 @@
 // Los textos propios de Qt en castellano aunque el sistema hable otro idioma: el botón de cada
 // caja y el menú de un cuadro de texto.
+#include "AvisosSinPantalla.h"
 #include "ui/comun/TraduccionQt.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@ class PruebaTraduccionQt : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { zefrona::prueba::CallarAvisosSinPantalla(); }
+
     void LosTextosDeQtSalenEnCastellano() {
         // La prueba corre con el idioma del sistema en C: nada más que la traducción cambia.
         QCOMPARE(QMessageBox(QMessageBox::Warning, "t", "x", QMessageBox::Ok)

@@ -4,6 +4,7 @@
 // no puede dejarlo peor que el tema claro y el color del juego se queda; donde el tema da los
 // dos, son los del tema. "Acerca del autor" se ve entero con una sola paleta, la del tema o la
 // del tema claro. El cuadro abierto sigue al tema cuando éste cambia.
+#include "AvisosSinPantalla.h"
 #include "MedirContraste.h"
 #include "Paso.h"
 #include "app/frmSplash.h"
@@ -170,6 +171,7 @@ class ContrasteDeLosCuadros : public QObject {
 
 private slots:
     void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
         ui::CargarRecursos();
         ui::RegistrarSustitutosDeFuentes();
         claro_ = QApplication::palette();

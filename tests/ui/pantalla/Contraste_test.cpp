@@ -4,6 +4,7 @@
 // tema. Igual las cajitas de las casillas y los círculos de las opciones, que el tema dibuja
 // sobre el azul del juego: ni su relleno contra el azul ni su marca contra el relleno se ven peor
 // que con el tema claro. La ventana abierta sigue al tema cuando éste cambia.
+#include "AvisosSinPantalla.h"
 #include "Batalla.h"
 #include "MedirContraste.h"
 
@@ -198,6 +199,7 @@ class ContrasteBajoTemas : public QObject {
 
 private slots:
     void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
         PrepararAplicacion();
         claro_ = QApplication::palette();
         tablaClara_ = MedirVentana(claro_);

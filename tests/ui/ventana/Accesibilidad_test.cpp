@@ -2,6 +2,7 @@
 // cifras de la ventana como cabeceras, cada celda con su texto tal cual y un nombre que dice lo
 // que muestra sin decir nada de la flota escondida; las casillas, las opciones, los menús y las
 // cajas de mensajes con sus textos.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 #include "Lector.h"
 #include "ui/comun/CajaQt.h"
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <functional>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;
@@ -99,7 +101,10 @@ class Accesibilidad : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     // Cada rejilla es una tabla de 10 × 10 con su nombre; sus celdas, fila por fila, son sus hijas
     // y las de nadie más, y las cifras que la ventana muestra encabezan sus filas y columnas.
@@ -167,6 +172,109 @@ private slots:
         };
         contar(Interfaz(banco.ventana.get()));
         QCOMPARE(celdas, 2 * CeldasPorRejilla);
+    }
+
+    // Un lector puede preguntar por cualquier número: uno fuera de la rejilla, o de un texto, no
+    // tiene respuesta y no rompe nada. Cada método que recibe un número del lector, con -1 y con
+    // el primero que sobra.
+    void LosNumerosDeFueraNoTienenRespuesta() {
+        Banco banco;
+        auto& c = banco.c();
+        banco.PonerFlota(FlotaJugadorInterior);
+        QAccessibleInterface* tabla = TablaDe(c.Label2);
+        QAccessibleTableInterface* t = tabla->tableInterface();
+        QAccessibleInterface* area = Interfaz(c.Label2[0]->parentWidget());
+        QAccessibleTextInterface* texto = Interfaz(c.Label2[11])->textInterface();
+        QVERIFY(t && area && texto);
+        const QString visto = c.Label2[11]->text(); // " 5"
+        QCOMPARE(visto.size(), 2);
+
+        // Si el texto es parte del que se ve (vacío incluido).
+        const auto delTexto = [&](const QString& parte) { return visto.contains(parte); };
+        const auto sinCambios = [&] {
+            int desde = -2, hasta = -2;
+            texto->selection(0, &desde, &hasta);
+            return texto->text(0, texto->characterCount()) == visto &&
+                   texto->selectionCount() == 0 && texto->cursorPosition() == 0;
+        };
+        const struct {
+            const char* metodo;
+            std::vector<int> fuera;
+            std::function<bool(int)> sinRespuesta;
+        } casos[] = {
+            {"rowDescription", {-1, 10}, [&](int i) { return t->rowDescription(i).isEmpty(); }},
+            {"columnDescription",
+             {-1, 10},
+             [&](int i) { return t->columnDescription(i).isEmpty(); }},
+            {"cellAt, fila", {-1, 10}, [&](int i) { return t->cellAt(i, 0) == nullptr; }},
+            {"cellAt, columna", {-1, 10}, [&](int i) { return t->cellAt(0, i) == nullptr; }},
+            {"child de la tabla", {-1, 100}, [&](int i) { return tabla->child(i) == nullptr; }},
+            {"child del área",
+             {-1, area->childCount()},
+             [&](int i) { return area->child(i) == nullptr; }},
+            {"isRowSelected", {-1, 10}, [&](int i) { return !t->isRowSelected(i); }},
+            {"isColumnSelected", {-1, 10}, [&](int i) { return !t->isColumnSelected(i); }},
+            {"selectRow", {-1, 10}, [&](int i) { return !t->selectRow(i) && !t->unselectRow(i); }},
+            {"selectColumn",
+             {-1, 10},
+             [&](int i) { return !t->selectColumn(i) && !t->unselectColumn(i); }},
+            {"text(desde, hasta)",
+             {-1, 10},
+             [&](int i) { return delTexto(texto->text(i, i + 1)) && delTexto(texto->text(0, i)); }},
+            {"textAtOffset",
+             {-1, 10},
+             [&](int i) {
+                 int desde, hasta;
+                 return delTexto(texto->textAtOffset(i, QAccessible::CharBoundary, &desde, &hasta));
+             }},
+            {"textBeforeOffset",
+             {-1, 10},
+             [&](int i) {
+                 int desde, hasta;
+                 return delTexto(
+                     texto->textBeforeOffset(i, QAccessible::WordBoundary, &desde, &hasta));
+             }},
+            {"textAfterOffset",
+             {-1, 10},
+             [&](int i) {
+                 int desde, hasta;
+                 return delTexto(
+                     texto->textAfterOffset(i, QAccessible::LineBoundary, &desde, &hasta));
+             }},
+            {"characterRect", {-1, 10}, [&](int i) { return texto->characterRect(i).isEmpty(); }},
+            {"attributes",
+             {-1, 10},
+             [&](int i) {
+                 int desde, hasta;
+                 return texto->attributes(i, &desde, &hasta).isEmpty();
+             }},
+            {"selection",
+             {-1, 10},
+             [&](int i) {
+                 int desde = -2, hasta = -2;
+                 texto->selection(i, &desde, &hasta);
+                 return desde == hasta;
+             }},
+            {"selecciones y cursor",
+             {-1, 10},
+             [&](int i) {
+                 texto->addSelection(i, i + 1);
+                 texto->setSelection(i, i, i + 1);
+                 texto->removeSelection(i);
+                 texto->setCursorPosition(i);
+                 texto->scrollToSubstring(i, i + 1);
+                 return sinCambios();
+             }},
+        };
+        for (const auto& caso : casos) {
+            for (const int i : caso.fuera) {
+                QVERIFY2(caso.sinRespuesta(i),
+                         qPrintable(QStringLiteral("%1(%2)").arg(caso.metodo).arg(i)));
+            }
+        }
+        // Y lo de dentro sigue respondiendo.
+        QCOMPARE(t->rowDescription(9), QString("9"));
+        QCOMPARE(t->columnDescription(0), QString("0"));
     }
 
     // El nombre de cada celda dice primero lo que muestra y después dónde está; su texto es el que

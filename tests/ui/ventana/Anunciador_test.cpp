@@ -1,6 +1,7 @@
 // El aviso para el lector de pantalla: cada frase que se le pide es un anuncio, uno solo, que
 // sale cuando el programa vuelve a esperar eventos; si antes se abre una caja, la caja se lleva
 // la frase y la dice antes que su título, y el aviso ya no la anuncia.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 #include "Lector.h"
 #include "Oyente.h"
@@ -54,7 +55,10 @@ class AnunciadorTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     void CadaFraseEsUnAnuncio_data() {
         QTest::addColumn<QStringList>("frases");

@@ -1,6 +1,7 @@
 // Las cajas de mensajes de verdad como las lee un lector de pantalla: una alerta que se llama
 // como su título y cuyo texto para leer es el de la caja, aunque tenga menos de tres palabras,
 // sin repetirlo en una descripción.
+#include "AvisosSinPantalla.h"
 #include "Lector.h"
 #include "game/Textos.h"
 #include "ui/comun/CajaQt.h"
@@ -49,6 +50,8 @@ class CajaTrasCajaTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { zefrona::prueba::CallarAvisosSinPantalla(); }
+
     void UnaCajaEsUnaAlertaConSuTexto_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("titulo");

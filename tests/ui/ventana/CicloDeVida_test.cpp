@@ -2,6 +2,7 @@
 // y con el botón oculto, el turno de la computadora con Timer2 y la salida. Los tics se dan
 // llamando a sus manejadores; nada espera al reloj. Qué dice la caja de la partida nueva en cada
 // momento del juego lo prueban las reglas.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 #include "Momentos.h"
 #include "Paso.h"
@@ -58,7 +59,10 @@ class CicloDeVida : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     void LaInstruccionLlegaConElTicNoEnseguida() {
         Banco banco;

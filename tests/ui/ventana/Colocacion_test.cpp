@@ -1,5 +1,6 @@
 // La flota del jugador puesta con clics en las celdas de verdad: lo que entra, lo que se niega y
 // con qué texto, y la opción que se elige sola tras cada barco.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 #include "game/Textos.h"
 
@@ -24,7 +25,10 @@ class Colocacion : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     // Qué barco entra y cuál se niega, y con qué texto, lo prueban las reglas de colocación;
     // aquí, por las celdas de verdad, que el barco aceptado se dibuja junto al que ya estaba y

@@ -1,6 +1,7 @@
 // Un doble clic en una celda o en "Mis barcos" es un solo clic, por donde llegue: por la ventana,
 // como lo manda el sistema, o en cualquiera de las dos secuencias de eventos que Qt puede dar al
 // control.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 
 #include <QMouseEvent>
@@ -65,7 +66,10 @@ class PruebaDobleClic : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     // Dos clics pondrían el barco y después dirían que el segundo toca al primero.
     void PoneUnSoloBarcoSinCaja_data() { Maneras(); }

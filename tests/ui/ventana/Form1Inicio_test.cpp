@@ -1,4 +1,5 @@
 // La ventana recién abierta: su marco, el lugar de cada control, sus textos, colores y estados.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 #include "game/Textos.h"
 
@@ -14,7 +15,10 @@ class Form1Inicio : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     void ElMarcoEsFijoSinMaximizarYCentrado() {
         Banco banco;

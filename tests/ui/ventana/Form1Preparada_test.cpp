@@ -1,6 +1,7 @@
 // La ventana como la deja el arranque detrás de la presentación: construida y preparada, pero
 // sin cargar hasta que se muestra. Si se cargara antes, Timer1 correría con la presentación a la
 // vista y la instrucción llegaría antes de tiempo.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,10 @@ class Form1Preparada : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     void NoSeCargaHastaMostrarse() {
         int semillas = 0;

@@ -1,5 +1,6 @@
 // Los menús y sus teclas: la ayuda y la historia por la interfaz de cajas, un solo cuadro
 // "Acerca del autor", y el camino de los trucos por los controles.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 #include "game/Textos.h"
 #include "ui/acerca/frmAbout.h"
@@ -43,7 +44,10 @@ class Menus : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     void F1YF8MuestranSusPaginas_data() {
         QTest::addColumn<int>("tecla");

@@ -1,5 +1,6 @@
 // Partidas enteras jugadas con clics en las celdas y tics de los temporizadores, hasta que gana
 // uno de los dos: lo que la ventana muestra al final y por el camino.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 #include "game/Textos.h"
 
@@ -21,7 +22,10 @@ class PartidaCompleta : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     // Qué cajas trae cada tiro y qué texto muestra cada celda lo prueban las reglas; aquí, que
     // la casilla Check2 llega a las reglas y que las rejillas y los temporizadores muestran el

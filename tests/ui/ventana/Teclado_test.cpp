@@ -1,6 +1,7 @@
 // Jugar sin ratón: las flechas, Tab, la barra espaciadora e Intro sobre las rejillas hacen lo
 // mismo que los clics, el marco del cursor se ve solo mientras se usa el teclado y las teclas
 // de función siguen siendo las de los menús.
+#include "AvisosSinPantalla.h"
 #include "Banco.h"
 #include "game/Textos.h"
 #include "ui/acerca/frmAbout.h"
@@ -146,7 +147,10 @@ class Teclado : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepararAplicacion(); }
+    void initTestCase() {
+        zefrona::prueba::CallarAvisosSinPantalla();
+        PrepararAplicacion();
+    }
 
     // El mismo juego con el ratón y con el teclado deja la misma vista y las mismas cajas,
     // paso a paso: barcos aceptados, uno rechazado por tocar a otro y tiros de los dos lados.

@@ -1,5 +1,6 @@
 #include "Aplicacion.h"
 
+#include "AvisosSinPantalla.h"
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/Recursos.h"
 #include "ui/comun/TraduccionQt.h"
@@ -23,18 +24,6 @@ void Escuchar(QAccessibleEvent* aviso) {
     }
 }
 
-QtMessageHandler anterior = nullptr;
-
-// Lo que la plataforma sin pantalla dice de lo que no sabe hacer no es del juego.
-void Callar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje) {
-    if (mensaje.contains(QStringLiteral("does not support propagateSizeHints"))) {
-        return;
-    }
-    if (anterior) {
-        anterior(tipo, contexto, mensaje);
-    }
-}
-
 } // namespace
 
 void ElegirPantallaSinVentanas() {
@@ -45,7 +34,7 @@ void PrepararAplicacion(QApplication& aplicacion) {
     ui::CargarTraduccionDeQt(aplicacion);
     ui::CargarRecursos();
     ui::RegistrarSustitutosDeFuentes();
-    anterior = qInstallMessageHandler(Callar);
+    prueba::CallarAvisosSinPantalla();
     QAccessible::installUpdateHandler(Escuchar);
     QAccessible::setActive(true);
 }
