@@ -14,6 +14,30 @@ set(casos
     "ui/ventana/Form.cpp" "#include \"game/Partida.h\"" "pasa"
     "ui/ventana/Form.cpp" "#include <QWidget>" "pasa"
     "app/main.cpp" "#include \"ui/ventana/Form1.h\"" "pasa"
+    # Las palabras: sin Qt ni interfaz, y de las reglas solo la vista.
+    "game/Partida.cpp" "#include \"palabras/CambiosALeer.h\"" "falla"
+    "palabras/Frase.cpp" "#include <QString>" "falla"
+    "palabras/Frase.h" "#include \"ui/lector/Anunciador.h\"" "falla"
+    "palabras/Frase.cpp" "#include \"ui/ventana/Celda.h\"" "falla"
+    "palabras/Frase.cpp" "#include \"game/Tablero.h\"" "falla"
+    "palabras/Frase.cpp" "#include \"game/Partida.h\"" "falla"
+    "palabras/Frase.cpp" "#include \"../game/EstadoJuego.h\"" "falla"
+    "palabras/Frase.cpp" "#include \"game/VistaJuego.h\"" "pasa"
+    "palabras/Frase.cpp" "#include \"game/Celdas.h\"" "pasa"
+    "palabras/Frase.cpp" "#include \"game/Textos.h\"" "pasa"
+    "palabras/Frase.cpp" "#include \"DescripcionCelda.h\"" "pasa"
+    # El lector: no ve la ventana ni el tablero; la ventana lo usa solo por su entrada.
+    "ui/lector/Tabla.cpp" "#include \"ui/ventana/Celda.h\"" "falla"
+    "ui/lector/Tabla.cpp" "#include \"../ventana/ControlesForm1.h\"" "falla"
+    "ui/lector/Tabla.cpp" "#include \"game/Tablero.h\"" "falla"
+    "ui/lector/Tabla.cpp" "#include \"app/Module1.h\"" "falla"
+    "ui/lector/Tabla.cpp" "#include \"palabras/DescripcionCelda.h\"" "pasa"
+    "ui/lector/Tabla.cpp" "#include \"game/VistaJuego.h\"" "pasa"
+    "ui/lector/Tabla.cpp" "#include <QAccessibleWidget>" "pasa"
+    "ui/ventana/Form.cpp" "#include \"ui/lector/TablaDeCeldas.h\"" "falla"
+    "ui/ventana/Form.cpp" "#include \"../lector/Anunciador.h\"" "falla"
+    "ui/ventana/Form.cpp" "#include \"ui/lector/AccesibilidadCeldas.h\"" "pasa"
+    "ui/ventana/Form.cpp" "#include \"palabras/DescripcionCelda.h\"" "pasa"
 )
 
 set(fallas "")

@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 namespace {
 
@@ -79,4 +79,4 @@ void CajaTrasCaja::Mostrada(QMessageBox& caja) const {
                                                              : QString());
 }
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 // Un aviso para el lector de pantalla, sin nada que ver en la ventana. Lo que se le pide decir
 // sale cuando el programa vuelve a esperar eventos, en el orden en que se pidió. Si antes se
@@ -34,4 +34,4 @@ private:
     QStringList pendientes_;
 };
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector
