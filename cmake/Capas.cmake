@@ -5,8 +5,18 @@
 # que lee las líneas #include de cada archivo y falla nombrando el archivo y lo que incluye en
 # sentido contrario.
 #
+# Además, dentro de src/ ningún archivo incluye a quien lo incluye, ni por el camino: las
+# inclusiones bajan siempre, de quien usa a quien es usado. Un archivo y su cabecera (Celda.cpp y
+# Celda.h) cuentan como uno solo, así que tampoco vale que una cabecera incluya la de quien la usa
+# desde el .cpp.
+#
 # Corre al configurar y, como paso de la compilación, cada vez que cambia un archivo de src/.
 # También sirve suelta: cmake -DZEFRONA_FUENTES=<carpeta src> -P Capas.cmake
+
+# Suelta, la comprobación corre sin el proyecto y sin sus políticas.
+if(CMAKE_SCRIPT_MODE_FILE)
+    cmake_policy(VERSION 3.25)
+endif()
 
 # Cada regla: carpeta de src/, lo que no puede incluir (con sus comillas o ángulos, para que
 # también cuente un camino relativo como "../ui/"), lo que sí puede aunque lo anterior lo nombre
@@ -56,8 +66,102 @@ function(zefrona_comprobar_capas fuentes)
     endif()
 endfunction()
 
+# El archivo de src/ que nombra un #include "...", como lo busca el compilador: primero junto a
+# quien lo incluye, después desde src/. Vacío si no es de src/.
+function(_zefrona_resolver fuentes archivo incluido resultado)
+    get_filename_component(carpeta "${archivo}" DIRECTORY)
+    set(encontrado "")
+    foreach(camino "${carpeta}/${incluido}" "${incluido}")
+        cmake_path(NORMAL_PATH camino)
+        string(REGEX REPLACE "^/" "" camino "${camino}")
+        if(EXISTS "${fuentes}/${camino}" AND NOT IS_DIRECTORY "${fuentes}/${camino}")
+            set(encontrado "${camino}")
+            break()
+        endif()
+    endforeach()
+    set(${resultado} "${encontrado}" PARENT_SCOPE)
+endfunction()
+
+function(zefrona_comprobar_circulos fuentes)
+    file(GLOB_RECURSE archivos LIST_DIRECTORIES false RELATIVE "${fuentes}"
+         "${fuentes}/*.h" "${fuentes}/*.cpp")
+    list(SORT archivos)
+    # Las flechas entre unidades (el archivo sin su extensión), con el archivo y la línea que las
+    # trazan.
+    set(flechas "")
+    foreach(archivo IN LISTS archivos)
+        string(REGEX REPLACE "\\.[^./]*$" "" desde "${archivo}")
+        file(STRINGS "${fuentes}/${archivo}" lineas REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        foreach(linea IN LISTS lineas)
+            if(NOT linea MATCHES "include[ \t]*\"([^\"]*)\"")
+                continue()
+            endif()
+            set(incluido "${CMAKE_MATCH_1}")
+            _zefrona_resolver("${fuentes}" "${archivo}" "${incluido}" destino)
+            string(REGEX REPLACE "\\.[^./]*$" "" hasta "${destino}")
+            if(NOT destino OR hasta STREQUAL desde)
+                continue()
+            endif()
+            string(MAKE_C_IDENTIFIER "${desde}" id)
+            list(APPEND "siguen_${id}" "${hasta}")
+            list(APPEND flechas "${archivo}|${incluido}|${desde}|${hasta}")
+        endforeach()
+    endforeach()
+
+    # Una flecha corre hacia arriba si desde donde llega se vuelve, por otras, a su origen.
+    set(faltas "")
+    foreach(flecha IN LISTS flechas)
+        string(REPLACE "|" ";" partes "${flecha}")
+        list(GET partes 0 archivo)
+        list(GET partes 1 incluido)
+        list(GET partes 2 desde)
+        list(GET partes 3 hasta)
+        # Recorrido a lo ancho desde donde llega la flecha, anotando por dónde se llegó a cada una.
+        set(vistas "${hasta}")
+        set(cola "${hasta}")
+        set(vuelta FALSE)
+        while(cola AND NOT vuelta)
+            list(POP_FRONT cola unidad)
+            string(MAKE_C_IDENTIFIER "${unidad}" id)
+            foreach(siguiente IN LISTS "siguen_${id}")
+                if(siguiente STREQUAL desde)
+                    set(vuelta TRUE)
+                    set(ultima "${unidad}")
+                    break()
+                endif()
+                if(NOT siguiente IN_LIST vistas)
+                    list(APPEND vistas "${siguiente}")
+                    list(APPEND cola "${siguiente}")
+                    string(MAKE_C_IDENTIFIER "${siguiente}" id_siguiente)
+                    set("por_${id_siguiente}" "${unidad}")
+                endif()
+            endforeach()
+        endwhile()
+        if(vuelta)
+            set(camino "${desde}")
+            set(paso "${ultima}")
+            while(NOT paso STREQUAL hasta)
+                list(PREPEND camino "${paso}")
+                string(MAKE_C_IDENTIFIER "${paso}" id)
+                set(paso "${por_${id}}")
+            endwhile()
+            list(PREPEND camino "${desde}" "${hasta}")
+            list(JOIN camino " → " circulo)
+            string(APPEND faltas "\n  src/${archivo}: #include \"${incluido}\" (vuelve a quien lo incluye: ${circulo})")
+        endif()
+        foreach(unidad IN LISTS vistas)
+            string(MAKE_C_IDENTIFIER "${unidad}" id)
+            unset("por_${id}")
+        endforeach()
+    endforeach()
+    if(faltas)
+        message(FATAL_ERROR "Inclusiones que corren hacia arriba, en círculo:${faltas}")
+    endif()
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE)
     zefrona_comprobar_capas("${ZEFRONA_FUENTES}")
+    zefrona_comprobar_circulos("${ZEFRONA_FUENTES}")
     if(ZEFRONA_SELLO)
         file(TOUCH "${ZEFRONA_SELLO}")
     endif()

@@ -2,6 +2,7 @@
 
 #include "CodigoTrucos.h"
 #include "Colores.h"
+#include "CrearControles.h"
 #include "CursorTeclado.h"
 #include "Geometria.h"
 #include "MostrarVista.h"
