@@ -2,6 +2,7 @@
 
 #include "Menus.h"
 #include "Rejilla.h"
+#include "RotuloPulsable.h"
 
 #include <array>
 

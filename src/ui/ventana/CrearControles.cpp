@@ -4,6 +4,7 @@
 #include "Colores.h"
 #include "FichasDeControles.h"
 #include "Rejilla.h"
+#include "RotuloPulsable.h"
 #include "ui/comun/LadoLegible.h"
 #include "ui/comun/PaletaClara.h"
 #include "ui/comun/SeguirAlTema.h"
