@@ -4,15 +4,22 @@
 #include "Version.h"
 #include "ui/comun/Twips.h"
 
+#include <QEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QList>
 #include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
+#include <QString>
+#include <QWidget>
 #include <array>
 #include <qdrawutil.h>
+#include <utility>
 
 namespace zefrona::app {
 

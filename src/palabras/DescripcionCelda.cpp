@@ -3,6 +3,8 @@
 #include "game/Celdas.h"
 #include "game/Textos.h"
 
+#include <cstddef>
+
 namespace zefrona {
 
 namespace {

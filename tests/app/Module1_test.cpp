@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 using zefrona::app::frmSplash;
 

@@ -2,9 +2,12 @@
 
 #include <cctype>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zefrona {

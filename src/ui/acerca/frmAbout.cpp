@@ -13,12 +13,21 @@
 #include "ui/comun/Twips.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFrame>
 #include <QLabel>
+#include <QList>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRect>
+#include <QString>
 #include <QStyle>
+#include <QWidget>
+#include <cstddef>
+#include <string_view>
+#include <utility>
 
 namespace zefrona::ui {
 

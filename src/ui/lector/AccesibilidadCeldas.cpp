@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QString>
+#include <QWidget>
 #include <utility>
 
 namespace zefrona::ui::lector {

@@ -4,11 +4,15 @@
 #include "ConTextoFijo.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QMessageBox>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
 
 namespace zefrona::ui::lector {
 

@@ -5,8 +5,12 @@
 #include "InterfazTabla.h"
 #include "TablaDeCeldas.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QList>
+#include <QObject>
+#include <QString>
 
 namespace zefrona::ui::lector {
 

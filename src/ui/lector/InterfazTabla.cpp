@@ -2,8 +2,13 @@
 
 #include "TablaDeCeldas.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
 
 namespace zefrona::ui::lector {
 

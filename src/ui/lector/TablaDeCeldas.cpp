@@ -1,6 +1,9 @@
 #include "TablaDeCeldas.h"
 
 #include <QLabel>
+#include <QList>
+#include <QRect>
+#include <QString>
 
 namespace zefrona::ui::lector {
 

@@ -6,7 +6,11 @@
 #include "ui/comun/SeguirAlTema.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
 #include <QPainter>
+#include <QPalette>
 
 namespace zefrona::ui::ventana {
 

@@ -3,6 +3,7 @@
 #include "Menus.h"
 #include "Rejilla.h"
 #include "RotuloPulsable.h"
+#include "game/Celdas.h"
 
 #include <array>
 

@@ -3,6 +3,8 @@
 #include "CasillaConRenglones.h"
 #include "Colores.h"
 #include "FichasDeControles.h"
+#include "Geometria.h"
+#include "Menus.h"
 #include "Rejilla.h"
 #include "RotuloPulsable.h"
 #include "ui/comun/LadoLegible.h"
@@ -11,13 +13,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
+#include <QFont>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
+#include <array>
+#include <vector>
 
 namespace zefrona::ui::ventana {
 

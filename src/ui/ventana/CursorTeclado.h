@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlesForm1.h"
+#include "Rejilla.h"
 #include "palabras/CambiosALeer.h"
 #include "palabras/DescripcionCelda.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QKeyEvent;
 class QRadioButton;

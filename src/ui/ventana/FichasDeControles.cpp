@@ -9,6 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
 
 namespace zefrona::ui::ventana {
 

@@ -1,13 +1,19 @@
 #include "Form1.h"
 
+#include "Celda.h"
 #include "CodigoTrucos.h"
 #include "Colores.h"
 #include "CrearControles.h"
 #include "CursorTeclado.h"
 #include "Geometria.h"
+#include "Menus.h"
 #include "MostrarVista.h"
 #include "PuertosConRefresco.h"
+#include "Rejilla.h"
+#include "RotuloPulsable.h"
+#include "game/Celdas.h"
 #include "game/GeneradorAzar.h"
+#include "palabras/DescripcionCelda.h"
 #include "ui/acerca/frmAbout.h"
 #include "ui/ayuda/Ayuda.h"
 #include "ui/comun/BombaQt.h"
@@ -16,18 +22,31 @@
 #include "ui/comun/IconoDelJuego.h"
 #include "ui/lector/AccesibilidadCeldas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QObject>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QScreen>
+#include <QString>
 #include <QStyle>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
 
 namespace zefrona::ui {
 

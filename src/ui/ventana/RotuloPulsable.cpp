@@ -1,6 +1,8 @@
 #include "RotuloPulsable.h"
 
 #include <QMouseEvent>
+#include <QPointF>
+#include <QRect>
 
 namespace zefrona::ui::ventana {
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QtTest>
+#include <initializer_list>
 
 namespace {
 

@@ -10,7 +10,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include <string>
+#include <string_view>
 
 using namespace zefrona;
 using namespace zefrona::prueba;

@@ -10,6 +10,15 @@
 #include "ui/ventana/CursorTeclado.h"
 
 #include <QProperty>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;
