@@ -6,6 +6,10 @@
 #include "game/GeneradorAzar.h"
 
 #include <benchmark/benchmark.h>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 

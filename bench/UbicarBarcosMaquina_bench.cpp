@@ -3,6 +3,8 @@
 #include "game/UbicarBarcosMaquina.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <map>
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
+#include <QString>
 
 namespace zefrona::app {
 

@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
+#include <QObject>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace zefrona::app {
 

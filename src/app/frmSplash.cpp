@@ -5,15 +5,22 @@
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/Twips.h"
 
+#include <QEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QList>
 #include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
+#include <QString>
+#include <QWidget>
 #include <array>
 #include <qdrawutil.h>
+#include <utility>
 
 namespace zefrona::app {
 

@@ -7,6 +7,8 @@
 #include "ui/ventana/Form1.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QString>
 #include <memory>
 
 int main(int argc, char* argv[]) {

@@ -1,9 +1,12 @@
 #include "BusquedaObjetivo.h"
 
 #include "Celdas.h"
+#include "HistorialDeTiros.h"
 #include "Redondeo.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace zefrona {

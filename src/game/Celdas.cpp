@@ -1,5 +1,7 @@
 #include "Celdas.h"
 
+#include <cstddef>
+
 namespace zefrona {
 
 int ValorDeTexto(std::string_view texto) {

@@ -1,7 +1,10 @@
 // La flota del jugador: elegir tamaño con los botones de opción y poner cada barco con un clic
 // en la rejilla de la derecha.
+#include "Celdas.h"
+#include "Flota.h"
 #include "Partida.h"
 #include "ReglaColocacion.h"
+#include "Tablero.h"
 #include "Textos.h"
 
 #include <array>

@@ -1,7 +1,12 @@
 // El tiro del jugador: un clic en la rejilla de la izquierda, juzgado contra el tablero de la
 // computadora.
+#include "Celdas.h"
+#include "Flota.h"
 #include "Partida.h"
+#include "Tablero.h"
 #include "Textos.h"
+
+#include <array>
 
 namespace zefrona {
 

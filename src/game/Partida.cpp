@@ -3,6 +3,8 @@
 #include "Textos.h"
 #include "UbicarBarcosMaquina.h"
 
+#include <array>
+#include <initializer_list>
 #include <utility>
 
 namespace zefrona {

@@ -1,7 +1,11 @@
 // Los trucos: con el código de acceso, la rejilla de la computadora muestra su flota en las
 // celdas a las que el jugador aún no disparó. Es solo una vista; los tiros se juzgan contra el
 // tablero.
+#include "Celdas.h"
 #include "Partida.h"
+#include "Tablero.h"
+
+#include <array>
 
 namespace zefrona {
 

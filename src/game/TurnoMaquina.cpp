@@ -1,8 +1,15 @@
 // El turno de la computadora: cuatro tics de Timer2, uno por segundo. Anuncia, tira, hace una
 // pausa y devuelve el turno.
 #include "BusquedaObjetivo.h"
+#include "Celdas.h"
+#include "Flota.h"
+#include "HistorialDeTiros.h"
 #include "Partida.h"
 #include "Textos.h"
+#include "Tiro.h"
+
+#include <array>
+#include <optional>
 
 namespace zefrona {
 

@@ -1,5 +1,6 @@
 #include "UbicarBarcosMaquina.h"
 
+#include "Flota.h"
 #include "Redondeo.h"
 #include "ReglaColocacion.h"
 

@@ -17,7 +17,15 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zefrona::prueba {

@@ -4,6 +4,7 @@
 // tiene el resto del juego.
 #include "game/CajaMensajes.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "game/FuenteAzar.h"
 #include "game/GeneradorAzar.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 

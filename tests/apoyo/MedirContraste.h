@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <initializer_list>
+#include <type_traits>
 #include <utility>
 #include <vector>
 

@@ -5,6 +5,8 @@
 #include "game/Celdas.h"
 #include "game/Partida.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zefrona::prueba {

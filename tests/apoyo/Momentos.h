@@ -5,6 +5,8 @@
 // de la computadora, dar un tic de Timer2, jugar el turno de la computadora y elegir el difícil.
 #include "Mesa.h"
 
+#include <vector>
+
 namespace zefrona::prueba {
 
 enum class Momento {

@@ -17,6 +17,8 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <type_traits>
+#include <utility>
 
 namespace zefrona::prueba {
 

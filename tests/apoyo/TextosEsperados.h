@@ -6,6 +6,7 @@
 #include "game/CajaMensajes.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 

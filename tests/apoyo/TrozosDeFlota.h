@@ -6,6 +6,7 @@
 #include "game/Tablero.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace zefrona::prueba {

@@ -11,6 +11,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 using zefrona::app::frmSplash;
 

@@ -5,6 +5,7 @@
 #include "robustez/DeBytes.h"
 #include "robustez/Explorador.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,13 @@
 #include "game/BusquedaObjetivo.h"
 #include "game/Celdas.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zefrona {

@@ -2,6 +2,8 @@
 #include "game/Redondeo.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace zefrona {
 namespace {

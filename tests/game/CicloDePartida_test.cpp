@@ -1,7 +1,11 @@
 #include "Momentos.h"
 #include "TextosEsperados.h"
 
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zefrona {
 namespace {

@@ -2,7 +2,12 @@
 #include "TextosEsperados.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zefrona {
 namespace {

@@ -1,7 +1,9 @@
 #include "game/EstadoJuego.h"
 
 #include <array>
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 
 namespace zefrona {

@@ -7,7 +7,9 @@
 #include "game/Partida.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zefrona::prueba {

@@ -1,7 +1,13 @@
 #include "Invariantes.h"
 #include "Mesa.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace zefrona {
 namespace {

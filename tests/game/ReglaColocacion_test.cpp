@@ -2,7 +2,10 @@
 #include "game/Celdas.h"
 #include "game/ReglaColocacion.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 namespace zefrona {
 namespace {

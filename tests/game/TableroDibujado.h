@@ -4,6 +4,7 @@
 #include "game/Tablero.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace zefrona::prueba {

@@ -1,6 +1,9 @@
 #include "Mesa.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zefrona {
 namespace {

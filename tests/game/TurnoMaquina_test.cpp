@@ -2,7 +2,12 @@
 #include "TextosEsperados.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zefrona {
 namespace {

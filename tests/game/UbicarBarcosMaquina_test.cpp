@@ -5,8 +5,13 @@
 #include "game/UbicarBarcosMaquina.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace zefrona {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <memory>
+#include <string>
 
 namespace zefrona::ui {
 

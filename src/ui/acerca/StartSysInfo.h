@@ -2,6 +2,9 @@
 
 #include "game/CajaMensajes.h"
 
+#include <optional>
+#include <string>
+
 namespace zefrona::registro {
 class Registro;
 }

@@ -15,14 +15,23 @@
 #include "ui/comun/Twips.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QList>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRect>
+#include <QString>
 #include <QStyle>
+#include <QWidget>
 #include <QWindow>
+#include <cstddef>
+#include <string_view>
+#include <utility>
 
 namespace zefrona::ui {
 

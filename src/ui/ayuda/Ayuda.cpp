@@ -1,8 +1,10 @@
 #include "Ayuda.h"
 
 #include "Hoja.h"
+#include "game/CajaMensajes.h"
 
 #include <array>
+#include <string_view>
 
 namespace zefrona::ui {
 

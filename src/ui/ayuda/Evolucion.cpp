@@ -1,7 +1,9 @@
 #include "Ayuda.h"
 #include "Hoja.h"
+#include "game/CajaMensajes.h"
 
 #include <array>
+#include <string_view>
 
 namespace zefrona::ui {
 

@@ -4,6 +4,9 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace zefrona::ui {
 

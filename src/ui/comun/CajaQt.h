@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <cstddef>
 #include <deque>
 
 class QWidget;

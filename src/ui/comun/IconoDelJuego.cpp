@@ -1,5 +1,9 @@
 #include "IconoDelJuego.h"
 
+#include <QSize>
+#include <QString>
+#include <initializer_list>
+
 namespace zefrona::ui {
 
 QIcon IconoDelJuego() {

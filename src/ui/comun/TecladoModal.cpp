@@ -1,6 +1,8 @@
 #include "TecladoModal.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QObject>
 #include <QWidget>
 #include <QWindow>
 

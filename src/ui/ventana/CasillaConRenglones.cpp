@@ -1,5 +1,9 @@
 #include "CasillaConRenglones.h"
 
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 

@@ -1,11 +1,21 @@
 #include "CursorTeclado.h"
 
+#include "Celda.h"
+#include "game/Celdas.h"
+
 #include <QAccessible>
 #include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRect>
+#include <QString>
+#include <QWidget>
 #include <algorithm>
+#include <initializer_list>
 
 namespace zefrona::ui::ventana {
 

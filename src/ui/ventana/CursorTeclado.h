@@ -1,14 +1,16 @@
 #pragma once
 
 #include "ControlesForm1.h"
-#include "game/CambiosALeer.h"
-#include "game/DescripcionCelda.h"
+#include "Rejilla.h"
+#include "palabras/CambiosALeer.h"
+#include "palabras/DescripcionCelda.h"
 
 #include <QObject>
 #include <QPointer>
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QKeyEvent;
 class QRadioButton;

@@ -1,31 +1,52 @@
 #include "Form1.h"
 
-#include "AccesibilidadCeldas.h"
+#include "Celda.h"
 #include "CodigoTrucos.h"
 #include "Colores.h"
+#include "CrearControles.h"
 #include "CursorTeclado.h"
 #include "Geometria.h"
+#include "Menus.h"
 #include "MostrarVista.h"
 #include "PuertosConRefresco.h"
+#include "Rejilla.h"
+#include "RotuloPulsable.h"
+#include "game/Celdas.h"
 #include "game/GeneradorAzar.h"
+#include "palabras/DescripcionCelda.h"
 #include "ui/acerca/frmAbout.h"
 #include "ui/ayuda/Ayuda.h"
 #include "ui/comun/BombaQt.h"
 #include "ui/comun/CajaQt.h"
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/IconoDelJuego.h"
+#include "ui/lector/AccesibilidadCeldas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QObject>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QScreen>
+#include <QString>
 #include <QStyle>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
 
 namespace zefrona::ui {
 
@@ -46,6 +67,17 @@ QWidget* CrearAreaCliente(QMainWindow& ventana) {
     cliente->setAutoFillBackground(true);
     cliente->setFont(LetraDeLosControles());
     return cliente;
+}
+
+// Los controles que el lector de pantalla nombra, tal como él los ve: rótulos.
+lector::ControlesParaLeer ParaElLector(const ventana::ControlesForm1& c) {
+    lector::ControlesParaLeer l;
+    std::copy(c.Label1.begin(), c.Label1.end(), l.Label1.begin());
+    std::copy(c.Label2.begin(), c.Label2.end(), l.Label2.begin());
+    l.Label3 = c.Label3;
+    l.Picture1 = c.Picture1;
+    l.Image1 = c.Image1;
+    return l;
 }
 
 void TerminarPrograma() {
@@ -96,15 +128,16 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
         bando == Bando::Maquina ? ClickCeldaMaquina(celda) : ClickCeldaJugador(celda);
     });
     connect(this, &Form1::VistaMostrada, cursor, &ventana::CursorTeclado::AlMostrarVista);
-    auto* accesibilidad = new ventana::AccesibilidadCeldas(controles_, partida_->Vista(), *this);
+    auto* accesibilidad =
+        new lector::AccesibilidadCeldas(ParaElLector(controles_), partida_->Vista(), *this);
     connect(this, &Form1::VistaMostrada, accesibilidad,
             [cursor, accesibilidad] { accesibilidad->VistaMostrada(cursor->CeldaConFoco()); });
     connect(cursor, &ventana::CursorTeclado::Llega, accesibilidad,
-            &ventana::AccesibilidadCeldas::Llega);
+            &lector::AccesibilidadCeldas::Llega);
     connect(cursor, &ventana::CursorTeclado::SeFue, accesibilidad,
-            &ventana::AccesibilidadCeldas::SeFue);
+            &lector::AccesibilidadCeldas::SeFue);
     connect(cursor, &ventana::CursorTeclado::ContraElBorde, accesibilidad,
-            &ventana::AccesibilidadCeldas::ContraElBorde);
+            &lector::AccesibilidadCeldas::ContraElBorde);
     cursor_ = cursor;
     accesibilidad_ = accesibilidad;
 }

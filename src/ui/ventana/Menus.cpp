@@ -4,7 +4,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QString>
 #include <array>
+#include <cstddef>
 
 namespace zefrona::ui::ventana {
 

@@ -1,12 +1,21 @@
 #include "MostrarVista.h"
 
+#include "Celda.h"
+#include "Menus.h"
+#include "Rejilla.h"
+#include "game/Celdas.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
 #include <QTimer>
+#include <QVariant>
+#include <array>
+#include <string>
 
 namespace zefrona::ui::ventana {
 

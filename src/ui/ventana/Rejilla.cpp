@@ -4,8 +4,12 @@
 #include "Geometria.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QString>
+#include <cstddef>
 
 namespace zefrona::ui::ventana {
 

@@ -7,6 +7,7 @@
 #include "ExploradorVentana.h"
 
 #include <QApplication>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

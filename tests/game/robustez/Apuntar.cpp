@@ -3,6 +3,10 @@
 #include "game/Celdas.h"
 #include "game/ReglaColocacion.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 namespace zefrona::robustez {
 
 namespace {

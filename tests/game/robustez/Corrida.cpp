@@ -4,7 +4,9 @@
 #include "Invariantes.h"
 #include "game/ReglaColocacion.h"
 
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace zefrona::robustez {
 

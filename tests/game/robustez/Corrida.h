@@ -9,10 +9,12 @@
 #include "game/Partida.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zefrona::robustez {
 

@@ -1,6 +1,7 @@
 #include "Corrida.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace zefrona::robustez {
 namespace {

@@ -3,6 +3,7 @@
 #include "Escribir.h"
 
 #include <array>
+#include <cstddef>
 
 namespace zefrona::robustez {
 

@@ -3,6 +3,7 @@
 // Los eventos que la ventana entrega a la partida, tal como los repite el modelo de robustez.
 #include "EventoDe.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "Corrida.h"
 #include "Generador.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 #include "Corrida.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace zefrona::robustez {
 namespace {

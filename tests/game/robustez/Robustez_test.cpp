@@ -1,6 +1,9 @@
 #include "Explorador.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
+#include <string>
 
 namespace zefrona::robustez {
 namespace {

@@ -3,9 +3,13 @@
 #include "RegistroFalso.h"
 #include "ui/acerca/registro/GetKeyValue.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace zefrona::prueba {
 namespace {

@@ -3,11 +3,14 @@
 #include "ui/acerca/registro/Registro.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace zefrona::prueba {

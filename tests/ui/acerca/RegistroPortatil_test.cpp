@@ -4,10 +4,15 @@
 #include "ui/acerca/registro/GetKeyValue.h"
 #include "ui/acerca/registro/RegistroPortatil.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <optional>
 #include <stdlib.h>
+#include <string>
 
 namespace zefrona::registro {
 namespace {

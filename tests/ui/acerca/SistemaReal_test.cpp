@@ -15,6 +15,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 using zefrona::prueba::CerradorDeCajas;
 using zefrona::ui::frmAbout;

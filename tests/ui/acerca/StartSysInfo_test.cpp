@@ -5,9 +5,16 @@
 #include "RegistroFalso.h"
 #include "ui/acerca/StartSysInfo.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace zefrona::prueba {
 namespace {

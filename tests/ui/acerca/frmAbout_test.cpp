@@ -21,6 +21,14 @@
 #include <QWindow>
 #include <QtTest>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using zefrona::ui::frmAbout;

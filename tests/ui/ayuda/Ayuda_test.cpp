@@ -2,8 +2,12 @@
 #include "ui/ayuda/Ayuda.h"
 #include "ui/comun/PaginaWeb.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zefrona::ui {

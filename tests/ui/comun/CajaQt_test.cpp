@@ -14,7 +14,12 @@
 #include <QProxyStyle>
 #include <QTimer>
 #include <QtTest>
+#include <cstddef>
+#include <initializer_list>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;

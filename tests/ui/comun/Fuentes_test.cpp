@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QtTest>
+#include <initializer_list>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 
 using zefrona::ui::RetenerTeclado;

@@ -17,6 +17,8 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 
 using namespace zefrona::prueba;
 

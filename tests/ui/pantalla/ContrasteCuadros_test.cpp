@@ -20,10 +20,15 @@
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 using namespace zefrona;

@@ -13,8 +13,13 @@
 #include <QMenuBar>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace zefrona;

@@ -7,10 +7,19 @@
 #include "Momentos.h"
 #include "Paso.h"
 #include "game/Textos.h"
-#include "ui/ventana/AccesibilidadCeldas.h"
+#include "ui/lector/AccesibilidadCeldas.h"
 #include "ui/ventana/CursorTeclado.h"
 
 #include <QProperty>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;
@@ -289,7 +298,7 @@ private slots:
         auto ventana = std::make_unique<Form1>(std::move(piezas));
         ventana->show();
         QList<QObject*> lectores{ventana->findChild<ui::ventana::CursorTeclado*>(),
-                                 ventana->findChild<ui::ventana::AccesibilidadCeldas*>()};
+                                 ventana->findChild<ui::lector::AccesibilidadCeldas*>()};
         QList<bool> conLaPartidaViva;
         for (QObject* lector : lectores) {
             QVERIFY(lector);

@@ -5,6 +5,14 @@
 #include "game/Textos.h"
 
 #include <QMessageBox>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;

@@ -6,7 +6,11 @@
 
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <array>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;

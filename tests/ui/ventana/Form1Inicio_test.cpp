@@ -7,6 +7,12 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;

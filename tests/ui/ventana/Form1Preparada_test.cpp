@@ -5,6 +5,9 @@
 #include "Banco.h"
 
 #include <QCoreApplication>
+#include <functional>
+#include <memory>
+#include <utility>
 
 using namespace zefrona;
 using namespace zefrona::prueba;

@@ -7,6 +7,13 @@
 #include "ui/ventana/CodigoTrucos.h"
 
 #include <QMenuBar>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;

@@ -5,6 +5,11 @@
 #include "game/Textos.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;

@@ -10,8 +10,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;

@@ -3,6 +3,7 @@
 #include "Registro.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace zefrona::registro {

@@ -3,7 +3,10 @@
 #include "Registro.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace zefrona::registro {

@@ -4,6 +4,10 @@
 
 #include "Registro.h"
 
+#include <cstdint>
+#include <span>
+#include <string>
+
 namespace zefrona::registro {
 
 // El registro de Windows, con RegOpenKeyExA, RegQueryValueExA y RegCloseKey. Los textos van en

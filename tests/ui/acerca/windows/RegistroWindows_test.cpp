@@ -3,8 +3,10 @@
 #include "ui/acerca/registro/GetKeyValue.h"
 #include "ui/acerca/registro/RegistroWindows.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <span>
 #include <string>
 #include <windows.h>
 

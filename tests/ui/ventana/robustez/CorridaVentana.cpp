@@ -15,11 +15,16 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zefrona::robustez::ventana {
 

@@ -16,11 +16,13 @@
 #include "robustez/Corrida.h"
 
 #include <QPointer>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QTimer;

@@ -2,6 +2,7 @@
 
 #include "robustez/LectorDeBytes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 

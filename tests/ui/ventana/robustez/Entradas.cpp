@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <QtTest>
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 
 namespace zefrona::robustez::ventana {
 

@@ -3,6 +3,7 @@
 #include "robustez/Escribir.h"
 
 #include <array>
+#include <cstddef>
 
 namespace zefrona::robustez::ventana {
 

@@ -6,6 +6,7 @@
 // llega desde dentro de una caja o de un bombeo de la cola (ver CorridaVentana.h).
 #include "robustez/EventoDe.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "CorridaVentana.h"
 #include "GeneradorVentana.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -5,6 +5,7 @@
 #include "robustez/Apuntar.h"
 #include "robustez/Opciones.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zefrona::robustez::ventana {

@@ -15,7 +15,11 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 #include <set>
+#include <utility>
 
 namespace zefrona::robustez::ventana {
 

@@ -3,6 +3,9 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <optional>
+#include <string>
 #include <sys/time.h>
 
 namespace zefrona::robustez::ventana {

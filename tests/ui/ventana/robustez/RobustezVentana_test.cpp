@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
+#include <string>
 
 namespace zefrona::robustez::ventana {
 namespace {

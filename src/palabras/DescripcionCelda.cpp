@@ -1,7 +1,9 @@
 #include "DescripcionCelda.h"
 
-#include "Celdas.h"
-#include "Textos.h"
+#include "game/Celdas.h"
+#include "game/Textos.h"
+
+#include <cstddef>
 
 namespace zefrona {
 

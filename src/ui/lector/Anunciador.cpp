@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <utility>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 Anunciador::Anunciador(QWidget& padre) : QWidget(&padre) {
     setObjectName(QStringLiteral("anunciador"));
@@ -48,4 +48,4 @@ void Anunciador::Anunciar() {
     }
 }
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

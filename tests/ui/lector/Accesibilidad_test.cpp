@@ -6,13 +6,18 @@
 #include "Banco.h"
 #include "Lector.h"
 #include "ui/comun/CajaQt.h"
-#include "ui/ventana/AccesibilidadCeldas.h"
+#include "ui/lector/AccesibilidadCeldas.h"
 #include "ui/ventana/CursorTeclado.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 using namespace zefrona;
@@ -381,9 +386,8 @@ private slots:
         QCOMPARE(Nombre(aviso), QString("Ubique los cinco barcos en el tablero de la derecha"));
         // Lo que muestra la celda del cursor lo dice el aviso, o el lector por el nombre nuevo.
         const auto conLaCelda = [](const QString& celda, const QString& resto) {
-            return ui::ventana::ComoSeOyeElFoco == FocoCambiado::LoDiceElAviso
-                       ? celda + ". " + resto
-                       : resto;
+            return ui::lector::ComoSeOyeElFoco == FocoCambiado::LoDiceElAviso ? celda + ". " + resto
+                                                                              : resto;
         };
 
         // Una flecha contra el borde no mueve el cursor; el aviso lo dice.

@@ -5,13 +5,15 @@
 #include "Lector.h"
 #include "game/Textos.h"
 #include "ui/comun/CajaQt.h"
-#include "ui/ventana/CajaTrasCaja.h"
+#include "ui/lector/CajaTrasCaja.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include <string>
+#include <string_view>
 
 using namespace zefrona;
 using namespace zefrona::prueba;
@@ -77,7 +79,7 @@ private slots:
         QFETCH(QString, titulo);
         QWidget ventana;
         QObject duenio;
-        new ui::ventana::CajaTrasCaja(duenio);
+        new ui::lector::CajaTrasCaja(duenio);
         ui::CajaQt cajas(&ventana);
         Leida leida;
         QTimer::singleShot(0, [&leida] { LeerYCerrar(leida); });

@@ -6,16 +6,22 @@
 #include "Lector.h"
 #include "Oyente.h"
 #include "ui/comun/CajaQt.h"
-#include "ui/ventana/Anunciador.h"
-#include "ui/ventana/CajaTrasCaja.h"
+#include "ui/lector/Anunciador.h"
+#include "ui/lector/CajaTrasCaja.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace zefrona;
 using namespace zefrona::prueba;
-using ui::ventana::Anunciador;
+using ui::lector::Anunciador;
 
 namespace {
 
@@ -102,7 +108,7 @@ private slots:
         auto* aviso = new Anunciador(ventana);
         ventana.show();
         QObject duenio;
-        new ui::ventana::CajaTrasCaja(duenio);
+        new ui::lector::CajaTrasCaja(duenio);
         ui::CajaQt cajas(&ventana);
         Oyente oido;
         Lectora lectora;

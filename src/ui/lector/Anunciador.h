@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 // Un aviso para el lector de pantalla, sin nada que ver en la ventana. Lo que se le pide decir
 // sale cuando el programa vuelve a esperar eventos, en el orden en que se pidió. Si antes se
@@ -34,4 +35,4 @@ private:
     QStringList pendientes_;
 };
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

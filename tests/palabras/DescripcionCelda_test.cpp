@@ -1,10 +1,13 @@
-#include "game/DescripcionCelda.h"
+#include "palabras/DescripcionCelda.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zefrona {

@@ -1,7 +1,9 @@
-#include "game/CambiosALeer.h"
+#include "palabras/CambiosALeer.h"
 
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zefrona {
 namespace {

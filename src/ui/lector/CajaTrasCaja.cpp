@@ -4,13 +4,17 @@
 #include "ConTextoFijo.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QMessageBox>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 namespace {
 
@@ -79,4 +83,4 @@ void CajaTrasCaja::Mostrada(QMessageBox& caja) const {
                                                              : QString());
 }
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector
