@@ -51,8 +51,19 @@ compilar() {
 # Corre la orden con los sanitizers en modo estricto: el primer informe de AddressSanitizer,
 # UndefinedBehaviorSanitizer o LeakSanitizer termina el programa con error, y la prueba falla.
 # Las únicas fugas calladas son las de scripts/supresiones-lsan.txt, que dice por qué.
+#
+# intercept_tls_get_addr=0: hasta GCC 13 y clang 16 (los de Debian 12), el runtime anota cada
+# bloque de TLS dinámico que glibc reserva con malloc y, si cae 16 bytes después del comienzo de
+# una página, lo toma por un bloque con la cabecera que glibc les ponía antes de la 2.25 y lee sus
+# dos palabras previas como comienzo y largo. Ya no hay tal cabecera: el rango anotado es basura
+# y el hilo con que LeakSanitizer recorre la memoria muere al leerlo ("Tracer caught signal 11"
+# tras "DTLS 9 at 0x...b51-0x800001c53"). Le pasa a libjpeg.so.62, que Qt carga para la franja
+# en JPEG y que guarda en TLS lo que averiguó del SIMD del procesador; dónde cae su bloque depende
+# de todo lo reservado antes, y por eso falla siempre en unas máquinas y nunca en otras. Sin
+# anotarlos, LeakSanitizer deja de mirar esos bloques como raíces: eso solo podría sumar avisos,
+# nunca esconder una fuga.
 con_sanitizers() {
-    ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" \
+    ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0" \
         UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
         LSAN_OPTIONS="suppressions=$raiz/scripts/supresiones-lsan.txt:print_suppressions=0" \
         "$@"
