@@ -1,7 +1,7 @@
 // Con una caja de verdad abierta (la primera página de la ayuda), nada de lo que el jugador
 // tiene a mano para salir del juego llega a "Salir": la caja bloquea la ventana del juego, su
 // botón de cierre, su menú y sus teclas. Los eventos llegan por la plataforma, como los del
-// escritorio, y no directo a los controles, que saltearía ese bloqueo. Salir queda para cuando
+// escritorio: mandados directo a los controles se saltarían ese bloqueo. Salir queda para cuando
 // la caja se cierra.
 #include "Banco.h"
 
