@@ -26,8 +26,13 @@ void CerrarDesdeElTitulo(QWidget& ventana) {
 
 // Lo que hace el escritorio cuando el jugador hace clic en una ventana: le da el teclado.
 void Activar(QWidget& ventana) {
-    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
-        ventana.windowHandle());
+    using Sincronico = QWindowSystemInterface::SynchronousDelivery;
+    // El mismo aviso cambió de nombre entre el Qt 6.4 de Debian 12 y el 6.8 de Debian 13.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    QWindowSystemInterface::handleFocusWindowChanged<Sincronico>(ventana.windowHandle());
+#else
+    QWindowSystemInterface::handleWindowActivated<Sincronico>(ventana.windowHandle());
+#endif
 }
 
 // Un clic en el título del menú que tiene "Salir" y, si el menú se abre, otro en "Salir".
