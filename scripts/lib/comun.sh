@@ -51,15 +51,27 @@ compilar() {
 # Corre la orden con los sanitizers en modo estricto: el primer informe de AddressSanitizer,
 # UndefinedBehaviorSanitizer o LeakSanitizer termina el programa con error, y la prueba falla.
 # Las únicas fugas calladas son las de scripts/supresiones-lsan.txt, que dice por qué.
+#
 # Los sanitizers de clang de Debian buscan llvm-symbolizer-N, que trae el paquete llvm-N y no
 # clang: sin él avisan "invalid path to external symbolizer!" y no dicen las líneas. Se les da el
 # que haya, o addr2line (de binutils).
+#
+# intercept_tls_get_addr=0: hasta GCC 13 y clang 16 (los de Debian 12), el runtime anota cada
+# bloque de TLS dinámico que glibc reserva con malloc y, si cae 16 bytes después del comienzo de
+# una página, lo toma por un bloque con la cabecera que glibc les ponía antes de la 2.25 y lee sus
+# dos palabras previas como comienzo y largo. Ya no hay tal cabecera: el rango anotado es basura
+# y el hilo con que LeakSanitizer recorre la memoria muere al leerlo ("Tracer caught signal 11"
+# tras "DTLS 9 at 0x...b51-0x800001c53"). Le pasa a libjpeg.so.62, que Qt carga para la franja
+# en JPEG y que guarda en TLS lo que averiguó del SIMD del procesador; dónde cae su bloque depende
+# de todo lo reservado antes, y por eso falla siempre en unas máquinas y nunca en otras. Sin
+# anotarlos, LeakSanitizer deja de mirar esos bloques como raíces: eso solo podría sumar avisos,
+# nunca esconder una fuga.
 con_sanitizers() {
     local simbolos
     simbolos="$(command -v llvm-symbolizer || ls /usr/bin/llvm-symbolizer-* 2>/dev/null | head -n 1 ||
         true)"
     ASAN_SYMBOLIZER_PATH="${ASAN_SYMBOLIZER_PATH:-${simbolos:-$(command -v addr2line || true)}}" \
-        ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" \
+        ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0" \
         UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
         LSAN_OPTIONS="suppressions=$raiz/scripts/supresiones-lsan.txt:print_suppressions=0" \
         "$@"
@@ -79,31 +91,59 @@ probar_con_sanitizers() {
     con_sanitizers ctest --test-dir "$carpeta" --output-on-failure -j "$(nproc)" "${eleccion[@]}"
 }
 
-# Compila el fuzzer con clang en la carpeta dada y lo corre los segundos pedidos desde las
-# semillas de tests/fuzz/semillas. Lo que descubre queda en la carpeta (corpus/), nunca entre
-# las semillas; una entrada que rompe una regla queda como falla-*.
-probar_fuzzer() {
-    local carpeta="$1" segundos="$2"
-    cmake -S "$raiz/tests/fuzz" -B "$carpeta" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-    cmake --build "$carpeta" -j "$(nproc)"
-    mkdir -p "$carpeta/corpus"
-    con_sanitizers "$carpeta/fuzz_partida" -max_total_time="$segundos" -timeout=10 \
-        -print_final_stats=1 -artifact_prefix="$carpeta/falla-" \
-        "$carpeta/corpus" "$raiz/tests/fuzz/semillas"
+# Corre un fuzzer ya compilado desde las semillas del árbol, de una de dos maneras:
+#   fijo N      la de scripts/test: repite cada semilla y después prueba entradas nuevas hasta N
+#               ejecuciones en total, siempre las mismas para el mismo árbol, así el veredicto es
+#               del cambio y no de la suerte. La semilla de libFuzzer es fija y el corpus empieza
+#               vacío cada vez (corpus-fijo/); no usa lo que las comparaciones del programa dejan
+#               ver (-use_cmp=0), porque entre ellas hay direcciones, y las direcciones y el orden
+#               de las tablas de Qt quedan iguales de una corrida a otra (setarch -R, QT_HASH_SEED=0).
+#   explorar S  la de scripts/fuzz: S segundos con una semilla al azar y todas las mañas de
+#               libFuzzer, desde lo que ya encontró (corpus/, crece de una corrida a la otra). Los
+#               hallazgos nuevos salen de aquí.
+# Una entrada que rompe una regla queda en la carpeta como falla-*, nunca entre las semillas.
+correr_fuzzer() {
+    local programa="$1" semillas="$2" tope="$3" modo="$4" cuanto="$5" carpeta
+    carpeta=$(dirname "$programa")
+    local comunes=(-timeout="$tope" -print_final_stats=1 -artifact_prefix="$carpeta/falla-")
+    if [ "$modo" = explorar ]; then
+        mkdir -p "$carpeta/corpus"
+        con_sanitizers "$programa" -max_total_time="$cuanto" "${comunes[@]}" "$carpeta/corpus" \
+            "$semillas"
+        return
+    fi
+    rm -rf "$carpeta/corpus-fijo"
+    mkdir -p "$carpeta/corpus-fijo"
+    local fijas=(setarch -R)
+    if ! setarch -R true 2>/dev/null; then
+        echo "Aviso: aquí no se pueden fijar las direcciones (setarch -R): el fuzzer puede" \
+            "probar otras entradas en otra corrida" >&2
+        fijas=()
+    fi
+    QT_HASH_SEED=0 con_sanitizers "${fijas[@]}" "$programa" -seed=1 -runs="$cuanto" -use_cmp=0 \
+        "${comunes[@]}" "$carpeta/corpus-fijo" "$semillas"
 }
 
-# Compila el fuzzer de la ventana con clang en la carpeta dada y lo corre los segundos pedidos
-# desde las semillas de tests/fuzz/ventana/semillas, como probar_fuzzer. Cada entrada abre la
-# ventana de verdad sin pantalla; una que rompe una regla tarda en encogerse, de ahí el tope de
-# 120 s por entrada. Lo descubierto queda en corpus/ y una falla como falla-*.
+# Compila el fuzzer de la partida con clang en la carpeta dada y lo corre como dicen MODO y
+# CUÁNTO (ver correr_fuzzer), desde las semillas de tests/fuzz/semillas.
+probar_fuzzer() {
+    local carpeta="$1"
+    shift
+    cmake -S "$raiz/tests/fuzz" -B "$carpeta" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    cmake --build "$carpeta" -j "$(nproc)"
+    correr_fuzzer "$carpeta/fuzz_partida" "$raiz/tests/fuzz/semillas" 10 "$@"
+}
+
+# Lo mismo con el fuzzer de la ventana, desde las semillas de tests/fuzz/ventana/semillas. Cada
+# entrada abre la ventana de verdad sin pantalla; una que rompe una regla tarda en encogerse, de
+# ahí el tope de 120 s por entrada.
 probar_fuzzer_ventana() {
-    local carpeta="$1" segundos="$2"
+    local carpeta="$1"
+    shift
     cmake -S "$raiz/tests/fuzz/ventana" -B "$carpeta" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
     cmake --build "$carpeta" -j "$(nproc)"
-    mkdir -p "$carpeta/corpus"
-    QT_QPA_PLATFORM=offscreen con_sanitizers "$carpeta/fuzz_ventana" -max_total_time="$segundos" \
-        -timeout=120 -print_final_stats=1 -artifact_prefix="$carpeta/falla-" \
-        "$carpeta/corpus" "$raiz/tests/fuzz/ventana/semillas"
+    QT_QPA_PLATFORM=offscreen correr_fuzzer "$carpeta/fuzz_ventana" \
+        "$raiz/tests/fuzz/ventana/semillas" 120 "$@"
 }
 
 # "N passed, N failed" de una pasada, leído de su salida: de la última línea de ctest, o una

@@ -333,7 +333,11 @@ void CorridaVentana::Llamar(int dato) {
         ventana_->ElegirEvolucion();
         break;
     case 15:
-        ventana_->Salir();
+        // "Salir" llega por el menú, F4 o el cierre de la ventana del juego, y una caja abierta
+        // los bloquea a los tres (ver SalirConUnaCaja_test): con una, la persona no llega.
+        if (QApplication::activeModalWidget() == nullptr) {
+            ventana_->Salir();
+        }
         break;
     default:
         ventana_->ElegirAcerca();

@@ -26,6 +26,17 @@ TEST(RegresionVentana, TrasSalirNoSeAbreNingunaVentana) {
     }
 }
 
+// La corrida llamaba a "Salir" desde dentro de la primera página de la ayuda, y la serie seguía
+// con la segunda. Con una caja abierta la persona no tiene cómo salir: la corrida ya no lo hace.
+TEST(RegresionVentana, NadieSaleConUnaCajaAbierta) {
+    CorridaVentana corrida(7);
+    const auto falla = corrida.Repetir({
+        {Llamar, 6},
+        {Llamar, 255, 1},
+    });
+    EXPECT_FALSE(falla) << Describir(falla);
+}
+
 // Escape cerraba la primera página de la ayuda abierta dentro de otra caja; hasta que su bucle
 // volviera, la caja de afuera era otra vez la modal activa, y la corrida la tomaba por una caja
 // fuera de lugar. Ahora la que cuenta es la última que sigue abierta.
