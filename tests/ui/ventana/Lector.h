@@ -1,6 +1,8 @@
 #pragma once
 
 // Lo que un lector de pantalla lee de la ventana, a través de QAccessible.
+#include "LeidoDelAviso.h"
+
 #include <QAccessible>
 #include <QObject>
 #include <QString>
