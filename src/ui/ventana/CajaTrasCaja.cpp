@@ -64,19 +64,18 @@ void CajaTrasCaja::Mostrada(QMessageBox& caja) const {
     QWidget* ventana = caja.parentWidget();
     Anunciador* aviso = ventana ? ventana->findChild<Anunciador*>() : nullptr;
     const QString antes = aviso ? aviso->TomarPendiente() : QString();
+    // "Mi tiro es: 6,3. La máquina dice: Te dí", "La máquina te habla: y encima lo hundiste".
     const QString titulo = caja.windowTitle();
-    // "Mi tiro es: 6,3. La máquina dice:"
-    caja.setAccessibleName(antes.isEmpty() ? QString() : antes + QStringLiteral(". ") + titulo);
+    const QString entre = titulo.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ");
+    const QString nombre =
+        (antes.isEmpty() ? QString() : antes + QStringLiteral(". ")) + titulo + entre + caja.text();
+    caja.setAccessibleName(nombre);
 
     const QList<QAbstractButton*> botones = caja.buttons();
     if (botones.size() != 1) {
         return;
     }
-    // "La máquina dice: Te dí", "La máquina te habla: y encima lo hundiste".
-    const QString nombre = caja.accessibleName().isEmpty() ? titulo : caja.accessibleName();
-    const QString entre = nombre.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ");
-    botones.front()->setAccessibleDescription(recienCerrada_ ? nombre + entre + caja.text()
-                                                             : QString());
+    botones.front()->setAccessibleDescription(recienCerrada_ ? nombre : QString());
 }
 
 } // namespace zefrona::ui::ventana

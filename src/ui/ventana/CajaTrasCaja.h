@@ -10,6 +10,9 @@ namespace zefrona::ui::ventana {
 // al abrirse:
 // - es una alerta con su texto como texto para leer: hay lectores que no leen un rótulo de menos
 //   de tres palabras dentro de una caja ("Te dí");
+// - su nombre es su título seguido de su texto: en la línea braille Orca muestra de la caja solo
+//   su nombre y su papel, junto al botón con el foco, y no lee aparte un rótulo que ya está en
+//   el nombre, así que de viva voz se oye lo mismo;
 // - lo que el aviso de la ventana aún no dijo (Anunciador) va delante de su título: el lector
 //   lee la caja primero y el aviso después, aunque el aviso haya sido antes;
 // - si se abre con la tecla que cerró la anterior aún apretada, Orca la toma por la misma
