@@ -2,6 +2,7 @@
 
 #include "Menus.h"
 #include "Rejilla.h"
+#include "RotuloPulsable.h"
 
 #include <array>
 
@@ -9,11 +10,9 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class QWidget;
 
 namespace zefrona::ui::ventana {
 
@@ -45,9 +44,5 @@ struct ControlesForm1 {
 
     MenusForm1 menus;
 };
-
-// Crea los controles en el área cliente y los menús en la barra. Los temporizadores quedan
-// detenidos, con su período de un segundo.
-ControlesForm1 CrearControlesForm1(QWidget& cliente, QMenuBar& barra);
 
 } // namespace zefrona::ui::ventana

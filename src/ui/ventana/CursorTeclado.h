@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ControlesForm1.h"
-#include "game/CambiosALeer.h"
-#include "game/DescripcionCelda.h"
+#include "palabras/CambiosALeer.h"
+#include "palabras/DescripcionCelda.h"
 
 #include <QObject>
 #include <QPointer>

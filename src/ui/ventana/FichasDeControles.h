@@ -53,8 +53,4 @@ struct FichaDeControl {
 // que se crean.
 const std::vector<FichaDeControl>& FichasDeControles();
 
-// Crea el control de una ficha dentro del área cliente, con su nombre de objeto y los colores
-// de la ficha, que se vuelven a poner cada vez que cambia la paleta del sistema.
-QWidget* CrearControl(const FichaDeControl& ficha, QWidget& cliente);
-
 } // namespace zefrona::ui::ventana

@@ -1,8 +1,8 @@
 #include "Form1.h"
 
-#include "AccesibilidadCeldas.h"
 #include "CodigoTrucos.h"
 #include "Colores.h"
+#include "CrearControles.h"
 #include "CursorTeclado.h"
 #include "Geometria.h"
 #include "MostrarVista.h"
@@ -14,6 +14,7 @@
 #include "ui/comun/CajaQt.h"
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/IconoDelJuego.h"
+#include "ui/lector/AccesibilidadCeldas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 namespace zefrona::ui {
 
@@ -46,6 +48,17 @@ QWidget* CrearAreaCliente(QMainWindow& ventana) {
     cliente->setAutoFillBackground(true);
     cliente->setFont(LetraDeLosControles());
     return cliente;
+}
+
+// Los controles que el lector de pantalla nombra, tal como él los ve: rótulos.
+lector::ControlesParaLeer ParaElLector(const ventana::ControlesForm1& c) {
+    lector::ControlesParaLeer l;
+    std::copy(c.Label1.begin(), c.Label1.end(), l.Label1.begin());
+    std::copy(c.Label2.begin(), c.Label2.end(), l.Label2.begin());
+    l.Label3 = c.Label3;
+    l.Picture1 = c.Picture1;
+    l.Image1 = c.Image1;
+    return l;
 }
 
 void TerminarPrograma() {
@@ -96,15 +109,16 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
         bando == Bando::Maquina ? ClickCeldaMaquina(celda) : ClickCeldaJugador(celda);
     });
     connect(this, &Form1::VistaMostrada, cursor, &ventana::CursorTeclado::AlMostrarVista);
-    auto* accesibilidad = new ventana::AccesibilidadCeldas(controles_, partida_->Vista(), *this);
+    auto* accesibilidad =
+        new lector::AccesibilidadCeldas(ParaElLector(controles_), partida_->Vista(), *this);
     connect(this, &Form1::VistaMostrada, accesibilidad,
             [cursor, accesibilidad] { accesibilidad->VistaMostrada(cursor->CeldaConFoco()); });
     connect(cursor, &ventana::CursorTeclado::Llega, accesibilidad,
-            &ventana::AccesibilidadCeldas::Llega);
+            &lector::AccesibilidadCeldas::Llega);
     connect(cursor, &ventana::CursorTeclado::SeFue, accesibilidad,
-            &ventana::AccesibilidadCeldas::SeFue);
+            &lector::AccesibilidadCeldas::SeFue);
     connect(cursor, &ventana::CursorTeclado::ContraElBorde, accesibilidad,
-            &ventana::AccesibilidadCeldas::ContraElBorde);
+            &lector::AccesibilidadCeldas::ContraElBorde);
     cursor_ = cursor;
     accesibilidad_ = accesibilidad;
 }

@@ -6,7 +6,7 @@
 #include "Momentos.h"
 #include "Paso.h"
 #include "game/Textos.h"
-#include "ui/ventana/AccesibilidadCeldas.h"
+#include "ui/lector/AccesibilidadCeldas.h"
 #include "ui/ventana/CursorTeclado.h"
 
 #include <QProperty>
@@ -285,7 +285,7 @@ private slots:
         auto ventana = std::make_unique<Form1>(std::move(piezas));
         ventana->show();
         QList<QObject*> lectores{ventana->findChild<ui::ventana::CursorTeclado*>(),
-                                 ventana->findChild<ui::ventana::AccesibilidadCeldas*>()};
+                                 ventana->findChild<ui::lector::AccesibilidadCeldas*>()};
         QList<bool> conLaPartidaViva;
         for (QObject* lector : lectores) {
             QVERIFY(lector);

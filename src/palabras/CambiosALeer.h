@@ -2,7 +2,7 @@
 
 // Las frases con que el aviso para los lectores de pantalla dice lo que cambió a la vista.
 #include "DescripcionCelda.h"
-#include "VistaJuego.h"
+#include "game/VistaJuego.h"
 
 #include <optional>
 #include <string>

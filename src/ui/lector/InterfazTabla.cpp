@@ -1,12 +1,11 @@
 #include "InterfazTabla.h"
 
-#include "Celda.h"
 #include "TablaDeCeldas.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 namespace {
 
@@ -44,7 +43,7 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (Celda* celda : Tabla().Celdas()) {
+        for (QLabel* celda : Tabla().Celdas()) {
             if (QRect(celda->mapToGlobal(QPoint(0, 0)), celda->size()).contains(x, y)) {
                 return QAccessible::queryAccessibleInterface(celda);
             }
@@ -129,4 +128,4 @@ QAccessibleInterface* InterfazConTablas(QWidget& area) {
     return new InterfazAreaConTablas(area);
 }
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 // Un aviso para el lector de pantalla, sin nada que ver en la ventana. Lo que se le pide decir
 // sale cuando el programa vuelve a esperar eventos, en el orden en que se pidió. Si antes se
@@ -43,4 +43,4 @@ private:
     QStringList pendientes_;
 };
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

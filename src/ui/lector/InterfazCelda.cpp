@@ -1,7 +1,6 @@
 #include "InterfazCelda.h"
 
 #include "Anunciador.h"
-#include "Celda.h"
 #include "ConTextoFijo.h"
 #include "InterfazTabla.h"
 #include "TablaDeCeldas.h"
@@ -9,15 +8,15 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 namespace {
 
 // El texto de la celda, solo para leer: sin cursor ni selección. Su lugar en la tabla, con las
-// cifras de su fila y su columna como cabeceras.
-class InterfazCelda final : public ConTextoFijo<Celda>, public QAccessibleTableCellInterface {
+// cifras de su fila y su columna como cabeceras. Se pulsa con la señal de la celda.
+class InterfazCelda final : public ConTextoFijo<QLabel>, public QAccessibleTableCellInterface {
 public:
-    explicit InterfazCelda(Celda* celda) : ConTextoFijo(celda, QAccessible::Button) {
+    explicit InterfazCelda(QLabel* celda) : ConTextoFijo(celda, QAccessible::Button) {
         addControllingSignal(QStringLiteral("pulsado()"));
     }
 
@@ -57,7 +56,8 @@ private:
 } // namespace
 
 QAccessibleInterface* InterfazAccesible(const QString&, QObject* objeto) {
-    if (auto* celda = qobject_cast<Celda*>(objeto)) {
+    // Una celda es un rótulo de una rejilla que una tabla tiene.
+    if (auto* celda = qobject_cast<QLabel*>(objeto); celda && TablaDeCeldas::De(*celda)) {
         return new InterfazCelda(celda);
     }
     if (auto* tabla = qobject_cast<TablaDeCeldas*>(objeto)) {
@@ -72,4 +72,4 @@ QAccessibleInterface* InterfazAccesible(const QString&, QObject* objeto) {
     return nullptr;
 }
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

@@ -2,7 +2,7 @@
 
 // Las palabras con que los lectores de pantalla dicen las celdas. Salen solo de los textos y
 // colores que las rejillas muestran: lo que el tablero esconde nunca llega aquí.
-#include "VistaJuego.h"
+#include "game/VistaJuego.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 // Lo que un lector de pantalla lee de un control que muestra un texto y nada más: el texto tal
 // cual se ve, como valor y como texto, sin cursor ni selección. Lo comparten las celdas y las
@@ -51,4 +51,4 @@ protected:
     QString Texto() const { return static_cast<const Control*>(object())->text(); }
 };
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

@@ -4,7 +4,7 @@
 
 class QMessageBox;
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 // Mirando todas las cajas de mensajes del programa, las deja listas para el lector de pantalla
 // al abrirse:
@@ -33,4 +33,4 @@ private:
     bool recienCerrada_ = false; // una caja se cerró y el bucle de eventos aún no volvió
 };
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

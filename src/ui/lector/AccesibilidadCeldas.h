@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ControlesForm1.h"
-#include "game/CambiosALeer.h"
-#include "game/DescripcionCelda.h"
+#include "game/Celdas.h"
 #include "game/VistaJuego.h"
+#include "palabras/CambiosALeer.h"
+#include "palabras/DescripcionCelda.h"
 
 #include <QObject>
 #include <QtGlobal>
@@ -11,7 +11,10 @@
 #include <optional>
 #include <string>
 
-namespace zefrona::ui::ventana {
+class QLabel;
+class QWidget;
+
+namespace zefrona::ui::lector {
 
 // Desde Qt 6.8 el aviso de un nombre cambiado lleva el nombre nuevo, y los lectores lo dicen si
 // es el de la celda con el foco; Qt 6.4 manda en su lugar el objeto, y Orca lo descarta: ahí lo
@@ -22,6 +25,18 @@ inline constexpr FocoCambiado ComoSeOyeElFoco = QT_VERSION >= QT_VERSION_CHECK(6
 
 class Anunciador;
 class TablaDeCeldas;
+
+// Lo que el lector usa de la ventana, con los nombres del diseño: los rótulos de las dos
+// rejillas, las cuarenta cifras que las encabezan y las dos imágenes, que sin nombre no dicen
+// nada. Las celdas de la ventana avisan de un clic con la señal pulsado().
+struct ControlesParaLeer {
+    std::array<QLabel*, CeldasPorRejilla> Label1{}; // la rejilla de la computadora
+    std::array<QLabel*, CeldasPorRejilla> Label2{}; // la del jugador
+    // Las cifras: las columnas de la computadora y las del jugador, después sus filas.
+    std::array<QLabel*, 4 * LadoRejilla> Label3{};
+    QLabel* Picture1 = nullptr;
+    QLabel* Image1 = nullptr;
+};
 
 // Para los lectores de pantalla: cada rejilla es una tabla de 10 × 10 (TablaDeCeldas) cuyas
 // celdas son botones. El nombre de una celda dice lo que muestra y, si el cursor llegó a ella
@@ -34,7 +49,8 @@ class AccesibilidadCeldas final : public QObject {
 
 public:
     // La vista es la que la ventana muestra, y vive tanto como ella.
-    AccesibilidadCeldas(ControlesForm1& controles, const VistaJuego& vista, QWidget& ventana);
+    AccesibilidadCeldas(const ControlesParaLeer& controles, const VistaJuego& vista,
+                        QWidget& ventana);
 
     // Llamar cada vez que la vista pasó a los controles, con la celda que tiene el foco.
     void VistaMostrada(std::optional<CeldaEnFoco> foco);
@@ -58,7 +74,6 @@ private:
     void Nombrar(Bando bando);
     void Nombrar(Bando bando, int celda, const std::string& loQueSeVe);
 
-    ControlesForm1& c_;
     const VistaJuego& vista_;
     // La vista tal como se mostró la última vez: el cursor nombra celdas con ella, también
     // mientras la ventana se destruye y la partida ya no está.
@@ -68,4 +83,4 @@ private:
     std::optional<Llegado> llegado_; // la celda a la que el cursor llegó con una flecha
 };
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

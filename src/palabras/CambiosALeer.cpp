@@ -1,7 +1,7 @@
 #include "CambiosALeer.h"
 
-#include "Celdas.h"
-#include "Textos.h"
+#include "game/Celdas.h"
+#include "game/Textos.h"
 
 #include <array>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "Banco.h"
 #include "Lector.h"
 #include "ui/comun/CajaQt.h"
-#include "ui/ventana/AccesibilidadCeldas.h"
+#include "ui/lector/AccesibilidadCeldas.h"
 #include "ui/ventana/CursorTeclado.h"
 
 #include <QMenu>
@@ -274,9 +274,8 @@ private slots:
                  QString("Ubique los cinco barcos en el tablero de la derecha"));
         // Lo que muestra la celda del cursor lo dice el aviso, o el lector por el nombre nuevo.
         const auto conLaCelda = [](const QString& celda, const QString& resto) {
-            return ui::ventana::ComoSeOyeElFoco == FocoCambiado::LoDiceElAviso
-                       ? celda + ". " + resto
-                       : resto;
+            return ui::lector::ComoSeOyeElFoco == FocoCambiado::LoDiceElAviso ? celda + ". " + resto
+                                                                              : resto;
         };
 
         // Una flecha contra el borde no mueve el cursor; el aviso lo dice.

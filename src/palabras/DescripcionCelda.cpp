@@ -1,7 +1,7 @@
 #include "DescripcionCelda.h"
 
-#include "Celdas.h"
-#include "Textos.h"
+#include "game/Celdas.h"
+#include "game/Textos.h"
 
 namespace zefrona {
 

@@ -4,7 +4,7 @@ class QAccessibleInterface;
 class QObject;
 class QString;
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 // Lo que un lector de pantalla recibe de las rejillas y del anunciador. Cada rejilla es una
 // tabla (TablaDeCeldas) y cada celda un botón de esa tabla (se pulsa con la barra espaciadora):
@@ -16,4 +16,4 @@ namespace zefrona::ui::ventana {
 // coordenada sin que se oigan en cada flecha.
 QAccessibleInterface* InterfazAccesible(const QString& clase, QObject* objeto);
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

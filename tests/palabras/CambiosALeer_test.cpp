@@ -1,4 +1,4 @@
-#include "game/CambiosALeer.h"
+#include "palabras/CambiosALeer.h"
 
 #include <functional>
 #include <gtest/gtest.h>

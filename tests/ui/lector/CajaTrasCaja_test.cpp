@@ -5,7 +5,7 @@
 #include "Lector.h"
 #include "game/Textos.h"
 #include "ui/comun/CajaQt.h"
-#include "ui/ventana/CajaTrasCaja.h"
+#include "ui/lector/CajaTrasCaja.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, titulo);
         QWidget ventana;
         QObject duenio;
-        new ui::ventana::CajaTrasCaja(duenio);
+        new ui::lector::CajaTrasCaja(duenio);
         ui::CajaQt cajas(&ventana);
         Leida leida;
         QTimer::singleShot(0, [&leida] { LeerYCerrar(leida); });

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <utility>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 Anunciador::Anunciador(QWidget& padre) : QWidget(&padre), texto_(new QLabel(this)) {
     setObjectName(QStringLiteral("anunciador"));
@@ -54,4 +54,4 @@ void Anunciador::Anunciar() {
     }
 }
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

@@ -3,7 +3,7 @@
 class QAccessibleInterface;
 class QWidget;
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 class TablaDeCeldas;
 
@@ -15,4 +15,4 @@ QAccessibleInterface* InterfazDeTabla(TablaDeCeldas& tabla);
 // a sus tablas. Nulo si el control no guarda ninguna tabla.
 QAccessibleInterface* InterfazConTablas(QWidget& area);
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

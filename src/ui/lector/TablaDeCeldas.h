@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Rejilla.h"
-#include "game/DescripcionCelda.h"
+#include "game/Celdas.h"
+#include "palabras/DescripcionCelda.h"
 
 #include <QHash>
 #include <QWidget>
@@ -9,37 +9,38 @@
 
 class QLabel;
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 // Una rejilla tal como la ven los lectores de pantalla: una tabla de 10 × 10 cuyas celdas son
-// las de la rejilla, con las cifras de la ventana como cabeceras de sus filas y columnas. Es un
-// control sin nada que ver, debajo de las celdas y del tamaño de la rejilla, que no recibe el
-// ratón ni el foco; las celdas siguen siendo hijas del área cliente, y solo el árbol accesible
-// las pone dentro de la tabla.
+// los rótulos de la rejilla de la ventana, con las cifras de la ventana como cabeceras de sus filas
+// y columnas. Es un control sin nada que ver, debajo de las celdas y del tamaño de la rejilla, que
+// no recibe el ratón ni el foco; las celdas siguen siendo hijas del área cliente, y solo el árbol
+// accesible las pone dentro de la tabla.
 class TablaDeCeldas final : public QWidget {
     Q_OBJECT
 
 public:
+    using CeldasDeRejilla = std::array<QLabel*, CeldasPorRejilla>;
     using Cifras = std::array<QLabel*, LadoRejilla>;
 
-    TablaDeCeldas(Bando bando, const Rejilla& celdas, const Cifras& columnas, const Cifras& filas,
-                  QWidget& cliente);
+    TablaDeCeldas(Bando bando, const CeldasDeRejilla& celdas, const Cifras& columnas,
+                  const Cifras& filas, QWidget& cliente);
 
     // La tabla de la celda, si la celda es de alguna.
     static TablaDeCeldas* De(const QWidget& celda);
 
     Bando Lado() const { return bando_; }
-    const Rejilla& Celdas() const { return celdas_; }
+    const CeldasDeRejilla& Celdas() const { return celdas_; }
     int IndiceDe(const QWidget& celda) const; // -1 si no es de esta tabla
     QLabel* CabeceraDeColumna(int columna) const { return columnas_[columna]; }
     QLabel* CabeceraDeFila(int fila) const { return filas_[fila]; }
 
 private:
     Bando bando_;
-    Rejilla celdas_;
+    CeldasDeRejilla celdas_;
     Cifras columnas_;
     Cifras filas_;
     QHash<const QWidget*, int> indices_;
 };
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

@@ -1,4 +1,4 @@
-#include "game/DescripcionCelda.h"
+#include "palabras/DescripcionCelda.h"
 
 #include <cctype>
 #include <gtest/gtest.h>

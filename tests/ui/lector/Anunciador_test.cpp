@@ -5,8 +5,8 @@
 #include "Lector.h"
 #include "Oyente.h"
 #include "ui/comun/CajaQt.h"
-#include "ui/ventana/Anunciador.h"
-#include "ui/ventana/CajaTrasCaja.h"
+#include "ui/lector/Anunciador.h"
+#include "ui/lector/CajaTrasCaja.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,7 +14,7 @@
 
 using namespace zefrona;
 using namespace zefrona::prueba;
-using ui::ventana::Anunciador;
+using ui::lector::Anunciador;
 
 namespace {
 
@@ -119,7 +119,7 @@ private slots:
         auto* aviso = new Anunciador(ventana);
         ventana.show();
         QObject duenio;
-        new ui::ventana::CajaTrasCaja(duenio);
+        new ui::lector::CajaTrasCaja(duenio);
         ui::CajaQt cajas(&ventana);
         Oyente oido;
         Lectora lectora;

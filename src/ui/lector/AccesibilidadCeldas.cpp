@@ -4,14 +4,14 @@
 #include "CajaTrasCaja.h"
 #include "InterfazCelda.h"
 #include "TablaDeCeldas.h"
-#include "game/CambiosALeer.h"
-#include "game/DescripcionCelda.h"
+#include "palabras/CambiosALeer.h"
+#include "palabras/DescripcionCelda.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <utility>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 namespace {
 
@@ -24,7 +24,7 @@ const RejillaVista& RejillaDe(const VistaJuego& vista, Bando bando) {
 }
 
 // Las cifras de Label3 que encabezan las columnas y las filas de cada rejilla.
-TablaDeCeldas::Cifras Cifras(const ControlesForm1& c, int primera) {
+TablaDeCeldas::Cifras Cifras(const ControlesParaLeer& c, int primera) {
     TablaDeCeldas::Cifras cifras{};
     for (int i = 0; i < LadoRejilla; ++i) {
         cifras[i] = c.Label3[primera + i];
@@ -34,21 +34,20 @@ TablaDeCeldas::Cifras Cifras(const ControlesForm1& c, int primera) {
 
 } // namespace
 
-AccesibilidadCeldas::AccesibilidadCeldas(ControlesForm1& controles, const VistaJuego& vista,
+AccesibilidadCeldas::AccesibilidadCeldas(const ControlesParaLeer& c, const VistaJuego& vista,
                                          QWidget& ventana)
-    : QObject(&ventana), c_(controles), vista_(vista), mostrada_(vista) {
+    : QObject(&ventana), vista_(vista), mostrada_(vista) {
     static const bool instalada = [] {
         QAccessible::installFactory(InterfazAccesible);
         return true;
     }();
     (void)instalada;
-    QWidget& cliente = *c_.Label1[0]->parentWidget();
-    tablas_ = {
-        new TablaDeCeldas(Bando::Maquina, c_.Label1, Cifras(c_, 0), Cifras(c_, 20), cliente),
-        new TablaDeCeldas(Bando::Jugador, c_.Label2, Cifras(c_, 10), Cifras(c_, 30), cliente)};
+    QWidget& cliente = *c.Label1[0]->parentWidget();
+    tablas_ = {new TablaDeCeldas(Bando::Maquina, c.Label1, Cifras(c, 0), Cifras(c, 20), cliente),
+               new TablaDeCeldas(Bando::Jugador, c.Label2, Cifras(c, 10), Cifras(c, 30), cliente)};
     anunciador_ = new Anunciador(cliente);
-    c_.Picture1->setAccessibleName(QStringLiteral("Un barco de guerra en el mar"));
-    c_.Image1->setAccessibleName(QStringLiteral("Zefrona"));
+    c.Picture1->setAccessibleName(QStringLiteral("Un barco de guerra en el mar"));
+    c.Image1->setAccessibleName(QStringLiteral("Zefrona"));
     Nombrar(Bando::Maquina);
     Nombrar(Bando::Jugador);
     new CajaTrasCaja(*this);
@@ -66,7 +65,7 @@ void AccesibilidadCeldas::Nombrar(Bando bando, int celda, const std::string& loQ
                                 ? llegado_->llegada
                                 : Llegada::DeFuera;
     const QString nombre = QString::fromStdString(NombreAlLlegar(llegada, celda, loQueSeVe));
-    Celda& control = *tablas_[Indice(bando)]->Celdas()[celda];
+    QLabel& control = *tablas_[Indice(bando)]->Celdas()[celda];
     // Solo se cambia lo que cambió: cada cambio es un evento para el lector.
     if (control.accessibleName() != nombre) {
         control.setAccessibleName(nombre);
@@ -104,4 +103,4 @@ void AccesibilidadCeldas::VistaMostrada(std::optional<CeldaEnFoco> foco) {
         QString::fromStdString(CambiosALeer(anterior, mostrada_, foco, ComoSeOyeElFoco)));
 }
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
 namespace {
 
@@ -78,4 +78,4 @@ void CajaTrasCaja::Mostrada(QMessageBox& caja) const {
     botones.front()->setAccessibleDescription(recienCerrada_ ? nombre : QString());
 }
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-namespace zefrona::ui::ventana {
+namespace zefrona::ui::lector {
 
-TablaDeCeldas::TablaDeCeldas(Bando bando, const Rejilla& celdas, const Cifras& columnas,
+TablaDeCeldas::TablaDeCeldas(Bando bando, const CeldasDeRejilla& celdas, const Cifras& columnas,
                              const Cifras& filas, QWidget& cliente)
     : QWidget(&cliente), bando_(bando), celdas_(celdas), columnas_(columnas), filas_(filas) {
     for (int k = 0; k < CeldasPorRejilla; ++k) {
@@ -36,4 +36,4 @@ int TablaDeCeldas::IndiceDe(const QWidget& celda) const {
     return indices_.value(&celda, -1);
 }
 
-} // namespace zefrona::ui::ventana
+} // namespace zefrona::ui::lector
