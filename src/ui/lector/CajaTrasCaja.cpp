@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtGlobal>
 
 namespace zefrona::ui::lector {
 
@@ -60,22 +61,32 @@ bool CajaTrasCaja::eventFilter(QObject* objeto, QEvent* evento) {
     return false;
 }
 
+// Con Qt 6.8 o más (y los lectores de su tiempo) la línea braille no muestra la caja junto al
+// botón, y un lector que lee el texto de la caja tras su nombre diría dos veces un texto corto.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool CajaConSuTextoEnElNombre = false;
+#else
+constexpr bool CajaConSuTextoEnElNombre = true;
+#endif
+
 void CajaTrasCaja::Mostrada(QMessageBox& caja) const {
     QWidget* ventana = caja.parentWidget();
     Anunciador* aviso = ventana ? ventana->findChild<Anunciador*>() : nullptr;
     const QString antes = aviso ? aviso->TomarPendiente() : QString();
-    // "Mi tiro es: 6,3. La máquina dice: Te dí", "La máquina te habla: y encima lo hundiste".
+    // "La máquina dice: Te dí", "La máquina te habla: y encima lo hundiste".
     const QString titulo = caja.windowTitle();
     const QString entre = titulo.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ");
-    const QString nombre =
-        (antes.isEmpty() ? QString() : antes + QStringLiteral(". ")) + titulo + entre + caja.text();
+    const QString completa = titulo + entre + caja.text();
+    const QString delante = antes.isEmpty() ? QString() : antes + QStringLiteral(". ");
+    // "Mi tiro es: 6,3. La máquina dice: Te dí".
+    const QString nombre = delante + (CajaConSuTextoEnElNombre ? completa : titulo);
     caja.setAccessibleName(nombre);
 
     const QList<QAbstractButton*> botones = caja.buttons();
     if (botones.size() != 1) {
         return;
     }
-    botones.front()->setAccessibleDescription(recienCerrada_ ? nombre : QString());
+    botones.front()->setAccessibleDescription(recienCerrada_ ? delante + completa : QString());
 }
 
 } // namespace zefrona::ui::lector

@@ -10,7 +10,7 @@ cortado en los puntos.
 import re
 import time
 
-from oido import Fallo, Oido, frases_de
+from oido import JUNTAS, Fallo, Oido, frases_de
 
 # Dónde se lee cada clase de frase de guion.py.
 EN_LAS_40 = "en las 40 celdas"  # lo que se ve sin moverse: la celda del foco
@@ -80,6 +80,13 @@ def unir(ventanas):
     return linea
 
 
+def seguidas(ventanas):
+    """Cada ventana y las que la siguen, hasta JUNTAS, como frases: lo que se dice en un
+    enunciado la línea puede mostrarlo en dos (la celda, y después el aviso)."""
+    return [". ".join(filter(None, (como_frases(v) for v in ventanas[i:j])))
+            for i in range(len(ventanas)) for j in range(i + 1, min(i + JUNTAS, len(ventanas)) + 1)]
+
+
 class Tacto(Oido):
     """El oído de la partida, con la línea braille al lado."""
 
@@ -141,11 +148,13 @@ class Tacto(Oido):
         buscadas = [(frase, LINEA.get(getattr(frase, "nombre", None), EN_LA_LINEA))
                     for frase in esperadas]
         buscadas = [(frase, donde) for frase, donde in buscadas if donde != SOLO_VOZ]
+        # Lo que llegue mientras se busca es también del paso que sigue.
+        siguiente = self.linea.cuantas()
         limite = time.monotonic() + TARDANZA
         faltan = buscadas
         while True:
             ventanas = self._ventanas()
-            textos = [como_frases(v) for v in ventanas]
+            textos = seguidas(ventanas)
             faltan = [(frase, donde) for frase, donde in faltan
                       if not any(re.search(frase, texto) for texto in textos)]
             if not faltan or time.monotonic() > limite:
@@ -166,7 +175,7 @@ class Tacto(Oido):
         for frase, donde in faltan:
             self.faltas.append(f"{que}: no se leyó {donde} {frase!r}")
             print(f"    FALTA {donde}: {frase!r}", flush=True)
-        self.desde_tecla = self.linea.cuantas()
+        self.desde_tecla = siguiente
 
     def revisar(self):
         if self.faltas:

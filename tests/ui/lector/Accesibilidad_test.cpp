@@ -466,7 +466,7 @@ private slots:
         });
         caja.Mostrar(Aviso{"Te dí", "La máquina dice:", Icono::Exclamacion});
         QCOMPARE(papel, QString("alerta"));
-        QCOMPARE(titulo, QString("La máquina dice: Te dí"));
+        QCOMPARE(titulo, NombreDeCaja("La máquina dice:", "Te dí"));
         QCOMPARE(texto, QString("Te dí"));
         QVERIFY(!boton.isEmpty());
     }

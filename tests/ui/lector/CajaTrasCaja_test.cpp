@@ -81,8 +81,7 @@ private slots:
         QTimer::singleShot(0, [&leida] { LeerYCerrar(leida); });
         cajas.Mostrar(Aviso{texto.toStdString(), titulo.toStdString(), Icono::Ninguno});
         QCOMPARE(leida.papel, QAccessible::AlertMessage);
-        QCOMPARE(leida.nombre,
-                 titulo + (titulo.endsWith(':') ? QString(" ") : QString(": ")) + texto);
+        QCOMPARE(leida.nombre, NombreDeCaja(titulo, texto));
         QCOMPARE(leida.valor, texto);
         QCOMPARE(leida.texto, texto);
         QCOMPARE(leida.descripcion, QString());

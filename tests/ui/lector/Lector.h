@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 namespace zefrona::prueba {
 
@@ -20,6 +21,17 @@ inline QString Leer(QObject* objeto, QAccessible::Text que) {
 
 inline QString Nombre(QObject* objeto) {
     return Leer(objeto, QAccessible::Name);
+}
+
+// El nombre de una caja de mensajes para el lector: con Qt 6.4 su título y su texto, con Qt 6.8
+// su título.
+inline QString NombreDeCaja(const QString& titulo, const QString& texto) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    return titulo + (titulo.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ")) + texto;
+#else
+    (void)texto;
+    return titulo;
+#endif
 }
 
 inline QString Descripcion(QObject* objeto) {
