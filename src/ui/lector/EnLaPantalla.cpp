@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QtGlobal>
 #include <cmath>
 
 namespace zefrona::ui::lector {
@@ -24,11 +23,7 @@ QRect EnLaPantalla(const QRect& propio, const QWidget& control) {
 }
 
 bool LugarEnPixelesPropios() {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     return QGuiApplication::platformName() == QLatin1String("xcb");
-#else
-    return false;
-#endif
 }
 
 } // namespace zefrona::ui::lector
