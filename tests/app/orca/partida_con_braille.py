@@ -23,7 +23,8 @@ def preparar(raiz, entorno, procesos):
     """brltty y la pantalla antes que Orca: Orca busca la línea al arrancar."""
     _, pantalla = arrancar_brltty(raiz, entorno, procesos)
     linea = Linea(pantalla, partida_con_orca.TOPE)
-    return functools.partial(Tacto, linea)
+    version = int(partida_con_orca.orca_version().split(".")[0])
+    return functools.partial(Tacto, version, linea)
 
 
 if __name__ == "__main__":

@@ -50,6 +50,15 @@ LINEA = {
     "informacion del sistema": EN_LAS_40,
 }
 
+# Lo que una versión de Orca no pone en la línea, y se anota en la tabla sin hacer fallar la
+# prueba. Orca 48 no muestra en la línea lo que rodea al foco: ni la tabla de la celda ni la caja
+# del botón, y el cuadro o la caja que se abre se ve solo el instante en que aparece, en sus
+# primeras 40 celdas, antes de que llegue el foco al botón. La caja que sigue a otra sí llega,
+# en la descripción de su botón (CajaTrasCaja).
+NO_LLEGA = {
+    48: {"mia", "tuya", "acerca", "le diste", "te di"},
+}
+
 # Cuánto puede tardar la línea en mostrar lo que Orca ya dijo: Orca escribe en la línea junto
 # con la voz, en milésimas.
 TARDANZA = 3.0
@@ -90,9 +99,12 @@ def seguidas(ventanas):
 class Tacto(Oido):
     """El oído de la partida, con la línea braille al lado."""
 
-    def __init__(self, linea, *argumentos):
+    def __init__(self, version, linea, *argumentos):
         super().__init__(*argumentos)
         self.linea = linea
+        self.no_llega = NO_LLEGA.get(version, set())
+        self.version = version
+        self.no_llegaron = []
         self.desde_tecla = 0  # la primera línea braille del paso
         self.vistas = []  # (qué, lo que mostró la línea) para la tabla del final
         self.faltas = []
@@ -148,6 +160,8 @@ class Tacto(Oido):
         buscadas = [(frase, LINEA.get(getattr(frase, "nombre", None), EN_LA_LINEA))
                     for frase in esperadas]
         buscadas = [(frase, donde) for frase, donde in buscadas if donde != SOLO_VOZ]
+        sabidas = [frase for frase, _ in buscadas
+                   if getattr(frase, "nombre", None) in self.no_llega]
         # Lo que llegue mientras se busca es también del paso que sigue.
         siguiente = self.linea.cuantas()
         limite = time.monotonic() + TARDANZA
@@ -173,6 +187,10 @@ class Tacto(Oido):
         print("    línea: " + " | ".join(repr(v.rstrip()) for v in ventanas)
               + "".join(f" / entera: {entera.rstrip()!r}" for entera in leidas), flush=True)
         for frase, donde in faltan:
+            if frase in sabidas:
+                self.no_llegaron.append(f"{que}: {frase.nombre}")
+                print(f"    no llega con Orca {self.version}: {frase!r}", flush=True)
+                continue
             self.faltas.append(f"{que}: no se leyó {donde} {frase!r}")
             print(f"    FALTA {donde}: {frase!r}", flush=True)
         self.desde_tecla = siguiente
@@ -193,4 +211,10 @@ class Tacto(Oido):
             texto = " / ".join(f"`{v}`" for v in vistas if v).replace("|", "\\|") or "(nada)"
             entera = " / ".join(f"`{v.rstrip()}`" for v in leidas).replace("|", "\\|")
             filas.append(f"| {que} | {texto} | {entera} |")
+        if self.no_llegaron:
+            veces = {}
+            for cual in self.no_llegaron:
+                veces[cual] = veces.get(cual, 0) + 1
+            filas += ["", f"No llegan a la línea con Orca {self.version}: "
+                      + "; ".join(f"{cual} ({n})" for cual, n in veces.items())]
         return "\n".join(filas)
