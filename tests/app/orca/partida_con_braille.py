@@ -10,6 +10,7 @@ Uso: partida_con_braille.py PROGRAMA PLAN_DE_PARTIDA
 """
 import functools
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True
@@ -23,7 +24,8 @@ def preparar(raiz, entorno, procesos):
     """brltty y la pantalla antes que Orca: Orca busca la línea al arrancar."""
     _, pantalla = arrancar_brltty(raiz, entorno, procesos)
     linea = Linea(pantalla, partida_con_orca.TOPE)
-    version = int(partida_con_orca.orca_version().split(".")[0])
+    # "43.1" o "Orca version 48.1 ...": el primer número.
+    version = int(re.search(r"\d+", partida_con_orca.orca_version()).group())
     return functools.partial(Tacto, version, linea)
 
 
