@@ -25,8 +25,30 @@ instalar_paquetes() {
     fi
     export DEBIAN_FRONTEND=noninteractive
     "${como[@]}" apt-get update -q
+    local nuevos=() servicio
+    for servicio in "${servicios_de_pruebas[@]}"; do
+        [[ " ${faltan[*]} " == *" $servicio "* ]] && [ ! -e "/etc/systemd/system/$servicio.service" ] &&
+            nuevos+=("$servicio")
+    done
+    # Con systemd, un servicio enmascarado no arranca al instalarse; sin él, policy-rc.d decide.
+    for servicio in "${nuevos[@]}"; do
+        "${como[@]}" mkdir -p /etc/systemd/system
+        "${como[@]}" ln -sfn /dev/null "/etc/systemd/system/$servicio.service"
+    done
     "${como[@]}" apt-get install -y -q --no-install-recommends "${faltan[@]}"
+    for servicio in "${nuevos[@]}"; do
+        "${como[@]}" update-rc.d "$servicio" disable >/dev/null 2>&1 || true
+        "${como[@]}" rm -f "/etc/systemd/system/$servicio.service" \
+            "/etc/systemd/system/sysinit.target.wants/$servicio.service" \
+            "/etc/systemd/system/multi-user.target.wants/$servicio.service"
+    done
 }
+
+# Paquetes de las pruebas que traen un servicio del sistema con su mismo nombre: las pruebas los
+# arrancan y los terminan ellas mismas, en enchufes propios, y si los instala este script el
+# servicio queda apagado, ni al instalarse ni al encender el equipo (brltty toma al arrancar
+# cualquier línea braille que encuentre). Uno que ya estaba instalado queda como estaba.
+servicios_de_pruebas=(brltty)
 
 # Sin ser root, las órdenes que lo piden van con sudo. Si sudo no está (en Debian, cuando al
 # instalar se le puso contraseña a root), dice cómo seguir en vez de un "command not found".

@@ -3,11 +3,13 @@
 // Lo que un lector de pantalla recibe de la aplicación, evento por evento de accesibilidad: los
 // anuncios de cada objeto, contados uno por uno, y los eventos de texto de objetos que no tienen
 // texto que leer. Un anuncio es, con Qt 6.8 o más, el anuncio de Qt con su frase; antes, el
-// objeto que vuelve a aparecer, con su nombre de ese momento.
+// objeto que vuelve a aparecer, con lo que se lee de él en ese momento (LeidoDelAviso).
 //
 // Qt no manda ningún evento mientras no crea que un lector escucha, y solo la plataforma puede
 // decírselo: el oyente se lo dice por la interfaz interna de Qt, como hacen sus propias pruebas.
 // Quien lo use enlaza Qt6::GuiPrivate.
+#include "LeidoDelAviso.h"
+
 #include <QAccessible>
 #include <QList>
 #include <QObject>
@@ -73,8 +75,7 @@ private:
             break;
 #else
         case QAccessible::ObjectShow:
-            anuncios_ << qMakePair(evento.object(),
-                                   interfaz ? interfaz->text(QAccessible::Name) : QString());
+            anuncios_ << qMakePair(evento.object(), LeidoDelAviso(interfaz));
             break;
 #endif
         case QAccessible::TextInserted:

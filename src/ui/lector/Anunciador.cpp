@@ -7,12 +7,14 @@
 
 namespace zefrona::ui::lector {
 
-Anunciador::Anunciador(QWidget& padre) : QWidget(&padre) {
+Anunciador::Anunciador(QWidget& padre) : QWidget(&padre), texto_(new QLabel(this)) {
     setObjectName(QStringLiteral("anunciador"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Sin tamaño: se muestra para el lector, no para los ojos.
     setGeometry(0, 0, 0, 0);
+    texto_->setTextFormat(Qt::PlainText);
+    texto_->setGeometry(0, 0, 0, 0);
     hide();
 }
 
@@ -24,7 +26,7 @@ void Anunciador::Decir(const QString& frase) {
     // Escondido hasta que se diga: si una caja se la lleva, el aviso no aparece.
     hide();
 #endif
-    setAccessibleName(frase);
+    texto_->setText(frase);
     if (pendientes_.isEmpty()) {
         QMetaObject::invokeMethod(this, &Anunciador::Anunciar, Qt::QueuedConnection);
     }
@@ -35,6 +37,10 @@ QString Anunciador::TomarPendiente() {
     return std::exchange(pendientes_, {}).join(QStringLiteral(". "));
 }
 
+QString Anunciador::Texto() const {
+    return texto_->text();
+}
+
 void Anunciador::Anunciar() {
     for (const QString& frase : std::exchange(pendientes_, {})) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -42,7 +48,7 @@ void Anunciador::Anunciar() {
         QAccessible::updateAccessibility(&anuncio);
 #else
         hide();
-        setAccessibleName(frase);
+        texto_->setText(frase);
         show();
 #endif
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,8 +15,12 @@ namespace zefrona::ui::lector {
 //
 // Con Qt 6.8 o más cada frase es un anuncio de Qt. Antes no lo había: los lectores dicen un
 // aviso cada vez que aparece, y los cambios de nombre de los rótulos no los dicen (y Qt los manda
-// mal), así que cada frase vuelve a mostrar el aviso con ella como nombre. En los dos casos el
-// nombre del aviso es la última frase pedida.
+// mal), así que cada frase vuelve a mostrar el aviso con ella como texto.
+//
+// El texto del aviso es el de un rótulo que lleva dentro, y el aviso no tiene nombre: un lector
+// dice el papel del aviso, su nombre y sus rótulos, y en la línea braille muestra solo los
+// rótulos. Con la frase como nombre la línea quedaba en blanco, y con la frase en los dos lados
+// se oía dos veces. En los dos casos el rótulo dice la última frase pedida.
 class Anunciador final : public QWidget {
     Q_OBJECT
 
@@ -29,9 +33,13 @@ public:
     // dice.
     QString TomarPendiente();
 
+    // La última frase pedida, la del rótulo.
+    QString Texto() const;
+
 private:
     void Anunciar();
 
+    QLabel* texto_;
     QStringList pendientes_;
 };
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <QtGlobal>
 
 namespace zefrona::ui::lector {
 
@@ -64,23 +65,32 @@ bool CajaTrasCaja::eventFilter(QObject* objeto, QEvent* evento) {
     return false;
 }
 
+// Con Qt 6.8 o más (y los lectores de su tiempo) la línea braille no muestra la caja junto al
+// botón, y un lector que lee el texto de la caja tras su nombre diría dos veces un texto corto.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool CajaConSuTextoEnElNombre = false;
+#else
+constexpr bool CajaConSuTextoEnElNombre = true;
+#endif
+
 void CajaTrasCaja::Mostrada(QMessageBox& caja) const {
     QWidget* ventana = caja.parentWidget();
     Anunciador* aviso = ventana ? ventana->findChild<Anunciador*>() : nullptr;
     const QString antes = aviso ? aviso->TomarPendiente() : QString();
+    // "La máquina dice: Te dí", "La máquina te habla: y encima lo hundiste".
     const QString titulo = caja.windowTitle();
-    // "Mi tiro es: 6,3. La máquina dice:"
-    caja.setAccessibleName(antes.isEmpty() ? QString() : antes + QStringLiteral(". ") + titulo);
+    const QString entre = titulo.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ");
+    const QString completa = titulo + entre + caja.text();
+    const QString delante = antes.isEmpty() ? QString() : antes + QStringLiteral(". ");
+    // "Mi tiro es: 6,3. La máquina dice: Te dí".
+    const QString nombre = delante + (CajaConSuTextoEnElNombre ? completa : titulo);
+    caja.setAccessibleName(nombre);
 
     const QList<QAbstractButton*> botones = caja.buttons();
     if (botones.size() != 1) {
         return;
     }
-    // "La máquina dice: Te dí", "La máquina te habla: y encima lo hundiste".
-    const QString nombre = caja.accessibleName().isEmpty() ? titulo : caja.accessibleName();
-    const QString entre = nombre.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ");
-    botones.front()->setAccessibleDescription(recienCerrada_ ? nombre + entre + caja.text()
-                                                             : QString());
+    botones.front()->setAccessibleDescription(recienCerrada_ ? delante + completa : QString());
 }
 
 } // namespace zefrona::ui::lector

@@ -10,6 +10,10 @@ namespace zefrona::ui::lector {
 // al abrirse:
 // - es una alerta con su texto como texto para leer: hay lectores que no leen un rótulo de menos
 //   de tres palabras dentro de una caja ("Te dí");
+// - con Qt 6.4 su nombre es su título seguido de su texto: en la línea braille Orca 43 muestra
+//   de la caja solo su nombre y su papel, junto al botón con el foco, y no lee aparte un rótulo
+//   que ya está en el nombre, así que de viva voz se oye lo mismo. Con Qt 6.8 su nombre es su
+//   título: Orca 48 no la muestra junto al botón y diría dos veces un texto corto;
 // - lo que el aviso de la ventana aún no dijo (Anunciador) va delante de su título: el lector
 //   lee la caja primero y el aviso después, aunque el aviso haya sido antes;
 // - si se abre con la tecla que cerró la anterior aún apretada, Orca la toma por la misma

@@ -2,6 +2,7 @@
 
 #include "Anunciador.h"
 #include "ConTextoFijo.h"
+#include "EnLaPantalla.h"
 #include "InterfazTabla.h"
 #include "TablaDeCeldas.h"
 
@@ -36,6 +37,12 @@ public:
             return QAccessible::queryAccessibleInterface(tabla);
         }
         return QAccessibleWidget::parent();
+    }
+
+    // El lugar en la pantalla, el que mira una lupa al llegar el foco.
+    QRect rect() const override {
+        const QRect propio = ConTextoFijo::rect();
+        return LugarEnPixelesPropios() ? EnLaPantalla(propio, *widget()) : propio;
     }
 
     // El lugar en la tabla.

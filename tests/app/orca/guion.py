@@ -7,7 +7,7 @@ seguidas, unidas con ". ". El jugador usa solo el teclado.
 import re
 
 import plan
-from oido import EnCualquierLugar
+from oido import EnCualquierLugar, Frase
 
 # Todas las frases que la prueba espera, en un solo lugar. Los campos entre llaves se llenan con
 # la celda, el tamaño o el estado de cada paso.
@@ -66,18 +66,19 @@ FRASES = {
 
 
 def frase(nombre, **campos):
-    return FRASES[nombre].format(**campos)
+    return Frase(FRASES[nombre].format(**campos), nombre)
 
 
 def caja(nombre):
     """Una caja: su título y después su texto."""
     titulo, texto = FRASES[nombre]
-    return re.escape(titulo.rstrip(":")) + r":?\.? " + re.escape(texto.rstrip("."))
+    patron = re.escape(titulo.rstrip(":")) + r":?\.? " + re.escape(texto.rstrip("."))
+    return Frase(patron, nombre)
 
 
 # El botón de una caja: Orca lo dice tras la caja o, si toma la caja por la ventana de antes, en
 # su lugar y antes que lo que le cambió a la ventana.
-BOTON = EnCualquierLugar(FRASES["aceptar"])
+BOTON = EnCualquierLugar(frase("aceptar"))
 
 
 def celda(eje, fila, columna, estado, **campos):
@@ -95,7 +96,7 @@ def con_la_celda(estado, **campos):
 def marca(estado, **campos):
     """Lo que dice la celda de un tiro cuando se cierra su caja: su estado, y las coordenadas si
     es la del foco y la lee el lector."""
-    return frase(estado, **campos) + r"(, (fila|columna) \d)*"
+    return Frase(frase(estado, **campos) + r"(, (fila|columna) \d)*", "marca")
 
 
 # Las teclas que mueven el cursor, y el nombre del paso en la tabla.
@@ -145,7 +146,7 @@ class Cursor:
     def entrar(self, rejilla):
         """Lo que se dice al entrar a una rejilla: la tabla y la celda del cursor entera."""
         self.eje[rejilla] = "celda"
-        return (FRASES[rejilla], FRASES["tabla"], self.frase(rejilla, *self.donde[rejilla]))
+        return (frase(rejilla), frase("tabla"), self.frase(rejilla, *self.donde[rejilla]))
 
 
 def colocar(oido, cursor, flota):
@@ -167,7 +168,7 @@ def colocar(oido, cursor, flota):
         if tamano == 1:
             oido.paso("dónde estoy", ["KP_Enter"], cursor.donde_estoy("tuya"))
             # Para oír otra vez la rejilla y las dos coordenadas: salir y volver.
-            oido.paso("Tab sale de la rejilla", ["Tab"], FRASES["horizontal"])
+            oido.paso("Tab sale de la rejilla", ["Tab"], frase("horizontal"))
             oido.paso("Mayús+Tab vuelve a la rejilla", ["shift+Tab"], *cursor.entrar("tuya"))
 
 
@@ -183,14 +184,14 @@ def acerca(oido, cursor):
     oido.teclas("F12")
     # Sin escritorio nadie le da el foco al cuadro al abrirse: se lo da la prueba.
     oido.enfocar_ventana("^Acerca del autor$")
-    oido.paso("F12, el cuadro Acerca del autor", [], FRASES["acerca"],
-              EnCualquierLugar(FRASES["ok"]))
-    oido.paso("Tab al otro botón del cuadro", ["Tab"], FRASES["informacion del sistema"])
+    oido.paso("F12, el cuadro Acerca del autor", [], frase("acerca"),
+              EnCualquierLugar(frase("ok")))
+    oido.paso("Tab al otro botón del cuadro", ["Tab"], frase("informacion del sistema"))
     oido.teclas("Escape")
     oido.esperar_que(lambda: not oido.ventanas_con("^Acerca del autor$"),
                      "que Escape cierre el cuadro")
     oido.enfocar()
-    oido.paso("Escape cierra el cuadro: la ventana y la rejilla", [], FRASES["ventana"],
+    oido.paso("Escape cierra el cuadro: la ventana y la rejilla", [], frase("ventana"),
               *cursor.entrar("tuya"))
 
 
@@ -198,7 +199,7 @@ def enfocar(oido):
     """Sin escritorio nadie devuelve el foco a la ventana al cerrarse la última caja: se lo da
     la prueba, y Orca vuelve a presentar la ventana."""
     oido.enfocar()
-    oido.paso("la ventana vuelve a tener el foco", [], FRASES["ventana"])
+    oido.paso("la ventana vuelve a tener el foco", [], frase("ventana"))
 
 
 def tirar(oido, cursor, objetivo, barcos, tocados, ultimo):
@@ -233,11 +234,11 @@ def tirar(oido, cursor, objetivo, barcos, tocados, ultimo):
 
 def turno_de_la_computadora(oido, cursor, fila, columna, tamano, hundido):
     """Los cuatro segundos de la computadora: anuncia, tira, comenta y devuelve el turno."""
-    oido.paso("la computadora piensa", [], FRASES["piensa"])
+    oido.paso("la computadora piensa", [], frase("piensa"))
     if not tamano:
         cursor.estados["tuya"][(fila, columna)] = ("tiro al agua", {})
         oido.paso("la computadora yerra", [], frase("mi tiro al agua", fila=fila, columna=columna))
-        oido.paso("vuelve el turno", [], FRASES["tu turno"])
+        oido.paso("vuelve el turno", [], frase("tu turno"))
         return
     # El tiro se oye antes que su comentario.
     oido.paso("la computadora toca" if not hundido else "la computadora hunde", [],
@@ -251,14 +252,14 @@ def turno_de_la_computadora(oido, cursor, fila, columna, tamano, hundido):
     oido.paso("se cierra la última caja de la computadora: la celda", ["Return"],
               marca(estado, **campos))
     enfocar(oido)
-    oido.paso("vuelve el turno", [], FRASES["tu turno"])
+    oido.paso("vuelve el turno", [], frase("tu turno"))
 
 
 def jugar(oido, partida):
     """Abre, coloca la flota, entra a cada rejilla y juega la partida del plan hasta ganarla."""
     cursor = Cursor(oido)
-    oido.paso("la ventana se abre", [], FRASES["ventana"])
-    oido.paso("un segundo después", [], FRASES["instruccion"])
+    oido.paso("la ventana se abre", [], frase("ventana"))
+    oido.paso("un segundo después", [], frase("instruccion"))
     acerca(oido, cursor)
     colocar(oido, cursor, partida.flota_jugador)
     entrar_a_las_rejillas(oido, cursor)

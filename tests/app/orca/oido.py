@@ -100,7 +100,16 @@ class Fallo(Exception):
     pass
 
 
-class EnCualquierLugar(str):
+class Frase(str):
+    """Una frase que se espera, con el nombre de su clase en la tabla de frases."""
+
+    def __new__(cls, texto, nombre=None):
+        frase = super().__new__(cls, texto)
+        frase.nombre = nombre if nombre is not None else getattr(texto, "nombre", None)
+        return frase
+
+
+class EnCualquierLugar(Frase):
     """Una frase que se espera en el paso, antes o después de las otras."""
 
 
@@ -201,6 +210,9 @@ class Oido:
         nombre, frase, _, _ = self.esperar(patrones, que)
         self._anotar(que, pulsar, desde)
         return nombre, frase
+
+    def revisar(self):
+        """Al final de la partida: lo que no se cumplió sin detenerla."""
 
     def tabla(self, titulo):
         """Cada clase de paso, la primera vez que se dio, con lo que Orca dijo y sus palabras sin

@@ -88,10 +88,10 @@ def preparar_entorno(raiz):
     return entorno
 
 
-def arrancar_xvfb(entorno, procesos):
+def arrancar_xvfb(entorno, procesos, pantalla="1024x768x24"):
     leer, escribir = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(escribir), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(escribir), "-screen", "0", pantalla, "-nolisten", "tcp"],
         pass_fds=[escribir], env=entorno, stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL, start_new_session=True)
     procesos.append(xvfb)
@@ -133,11 +133,11 @@ AVISOS_PROHIBIDOS = re.compile(r"Could not find accessible on path|"
                                r"Received text event for invalid interface")
 
 
-def jugar(programa, partida, entorno, procesos, errores):
+def jugar(programa, partida, entorno, procesos, errores, hacer_oido=Oido):
     registro = os.path.join(entorno["HOME"], "orca.log")
     vivos = {}
     ventana = []
-    oido = Oido(registro, vivos, lambda *nombres: teclas(entorno, *nombres), TOPE)
+    oido = hacer_oido(registro, vivos, lambda *nombres: teclas(entorno, *nombres), TOPE)
     oido.enfocar = lambda: correr(entorno, "xdotool", "windowfocus", "--sync", ventana[0])
     oido.enfocar_ventana = lambda titulo: correr(
         entorno, "xdotool", "search", "--sync", "--onlyvisible", "--name", titulo,
@@ -185,6 +185,7 @@ def jugar(programa, partida, entorno, procesos, errores):
     oido.enfocar()
     try:
         guion.jugar(oido, partida)
+        oido.revisar()
     finally:
         print("\n" + oido.tabla(orca_version()), flush=True)
 
@@ -206,9 +207,11 @@ def revisar_errores(camino):
                     f"están o sin texto; el primero: {prohibidas[0]}")
 
 
-def main():
+def main(doc=__doc__, preparar=None):
+    """Juega la partida. preparar(raiz, entorno, procesos), si está, arranca lo que Orca debe
+    encontrar antes de abrirse y da la clase del oído que sigue la partida."""
     if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
+        print(doc, file=sys.stderr)
         return 2
     programa = os.path.abspath(sys.argv[1])
     raiz = tempfile.mkdtemp(prefix="zefrona-orca-")
@@ -220,8 +223,9 @@ def main():
         partida = plan.Partida(os.path.abspath(sys.argv[2]), SEGUNDOS_DESDE_LA_MEDIANOCHE)
         arrancar_xvfb(entorno, procesos)
         arrancar_bus(entorno, procesos)
+        hacer_oido = preparar(raiz, entorno, procesos) if preparar else Oido
         with open(errores, "w") as salida:
-            jugar(programa, partida, entorno, procesos, salida)
+            jugar(programa, partida, entorno, procesos, salida, hacer_oido)
         resultado = 0
     except (Fallo, AssertionError) as fallo:
         print(f"FALLA: {fallo}", file=sys.stderr)

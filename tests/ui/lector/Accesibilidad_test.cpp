@@ -383,7 +383,8 @@ private slots:
         QVERIFY(aviso);
         QCOMPARE(Interfaz(aviso)->role(), QAccessible::Notification);
         banco.ventana->TickTimer1();
-        QCOMPARE(Nombre(aviso), QString("Ubique los cinco barcos en el tablero de la derecha"));
+        QCOMPARE(LeidoDelAviso(aviso),
+                 QString("Ubique los cinco barcos en el tablero de la derecha"));
         // Lo que muestra la celda del cursor lo dice el aviso, o el lector por el nombre nuevo.
         const auto conLaCelda = [](const QString& celda, const QString& resto) {
             return ui::lector::ComoSeOyeElFoco == FocoCambiado::LoDiceElAviso ? celda + ". " + resto
@@ -392,27 +393,27 @@ private slots:
 
         // Una flecha contra el borde no mueve el cursor; el aviso lo dice.
         Tecla(Qt::Key_Up);
-        QCOMPARE(Nombre(aviso), QString("Borde, fila 0"));
+        QCOMPARE(LeidoDelAviso(aviso), QString("Borde, fila 0"));
         Tecla(Qt::Key_Left);
-        QCOMPARE(Nombre(aviso), QString("Borde, columna 0"));
+        QCOMPARE(LeidoDelAviso(aviso), QString("Borde, columna 0"));
         Tecla(Qt::Key_Down);
         Tecla(Qt::Key_Right);
         QCOMPARE(Cursor(banco).CeldaConFoco()->celda, 11);
         // Lejos del borde la flecha no dice nada al aviso: el lector lee la celda.
-        QCOMPARE(Nombre(aviso), QString("Borde, columna 0"));
+        QCOMPARE(LeidoDelAviso(aviso), QString("Borde, columna 0"));
         Tecla(Qt::Key_Space);
-        QCOMPARE(Nombre(aviso), conLaCelda("barco 1", "Elegido: Barco 2"));
+        QCOMPARE(LeidoDelAviso(aviso), conLaCelda("barco 1", "Elegido: Barco 2"));
         // El barco puesto con el ratón lejos del cursor se dice entero.
         banco.ClicJugador(40);
-        QCOMPARE(Nombre(aviso), QString("Elegido: Barco 3"));
+        QCOMPARE(LeidoDelAviso(aviso), QString("Elegido: Barco 3"));
         for (int k : {21, 31, 41, 51, 61}) {
             Tecla(Qt::Key_Down);
             QCOMPARE(Cursor(banco).CeldaConFoco()->celda, k);
         }
         Tecla(Qt::Key_Space);
-        QCOMPARE(Nombre(aviso), conLaCelda("barco 3", "Elegido: Barco 4"));
+        QCOMPARE(LeidoDelAviso(aviso), conLaCelda("barco 3", "Elegido: Barco 4"));
         // El aviso está en el árbol que recorre la prueba de la flota escondida.
-        QVERIFY(TodoLoQueSeLee(*banco.ventana).contains(Nombre(aviso)));
+        QVERIFY(TodoLoQueSeLee(*banco.ventana).contains(LeidoDelAviso(aviso)));
     }
 
     // El tiro de la computadora se oye una vez por turno, con su celda y su resultado: el aviso no
@@ -423,8 +424,8 @@ private slots:
         banco.EmpezarCombate();
         QStringList dichos;
         const auto oir = [&] {
-            if (dichos.isEmpty() || dichos.back() != Nombre(aviso)) {
-                dichos << Nombre(aviso);
+            if (dichos.isEmpty() || dichos.back() != LeidoDelAviso(aviso)) {
+                dichos << LeidoDelAviso(aviso);
             }
         };
         // Lo que el aviso decía cuando se abrió cada caja.
@@ -578,7 +579,7 @@ private slots:
         });
         caja.Mostrar(Aviso{"Te dí", "La máquina dice:", Icono::Exclamacion});
         QCOMPARE(papel, QString("alerta"));
-        QCOMPARE(titulo, QString("La máquina dice:"));
+        QCOMPARE(titulo, NombreDeCaja("La máquina dice:", "Te dí"));
         QCOMPARE(texto, QString("Te dí"));
         QVERIFY(!boton.isEmpty());
     }

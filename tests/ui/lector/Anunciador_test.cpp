@@ -92,12 +92,33 @@ private slots:
         }
         QCOMPARE(oido.Tomar(aviso), QStringList{});
         if (!anuncios.isEmpty()) {
-            QCOMPARE(Nombre(aviso), anuncios.back());
+            QCOMPARE(LeidoDelAviso(aviso), anuncios.back());
         }
         VolverAlBucle();
         QCOMPARE(oido.Tomar(aviso), anuncios);
         VolverAlBucle();
         QCOMPARE(oido.Tomar(aviso), QStringList{});
+    }
+
+    // La frase es el texto de un rótulo dentro del aviso, y el aviso no tiene nombre: Orca
+    // muestra en la línea braille solo los rótulos de un aviso, y dice además su nombre. Con la
+    // frase en el nombre la línea queda en blanco; en los dos, se oye dos veces.
+    void LaFraseEsElRotuloDelAviso() {
+        QWidget ventana;
+        auto* aviso = new Anunciador(ventana);
+        ventana.show();
+        aviso->Decir(QStringLiteral("Mi tiro es: 6,3. Le erré."));
+        VolverAlBucle();
+        QAccessibleInterface* interfaz = Interfaz(aviso);
+        QCOMPARE(interfaz->text(QAccessible::Name), QString());
+        QCOMPARE(interfaz->childCount(), 1);
+        QAccessibleInterface* rotulo = interfaz->child(0);
+        QCOMPARE(rotulo->role(), QAccessible::StaticText);
+        QCOMPARE(rotulo->text(QAccessible::Name), QString("Mi tiro es: 6,3. Le erré."));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Orca toma los rótulos que se ven.
+        QVERIFY(!rotulo->state().invisible);
+#endif
     }
 
     // Una caja que se abre antes de que el aviso hable se lleva lo que faltaba decir y lo dice
@@ -121,8 +142,10 @@ private slots:
         cajas.Mostrar(Aviso{"y encima te lo hundí", "La máquina te habla", Icono::Ninguno});
         VolverAlBucle();
         QCOMPARE(oido.Tomar(aviso), QStringList{});
-        QCOMPARE(lectora.nombres, (QStringList{"Mi turno. Mi tiro es: 2,3. La máquina dice:",
-                                               "La máquina te habla"}));
+        QCOMPARE(
+            lectora.nombres,
+            (QStringList{"Mi turno. Mi tiro es: 2,3. " + NombreDeCaja("La máquina dice:", "Te dí"),
+                         NombreDeCaja("La máquina te habla", "y encima te lo hundí")}));
 
         aviso->Decir(QStringLiteral("Tu turno"));
         VolverAlBucle();
@@ -141,12 +164,13 @@ private slots:
             paso();
             VolverAlBucle();
             const QStringList oidos = oido.Tomar(aviso);
-            QVERIFY2(oidos == QStringList{Nombre(aviso)},
+            QVERIFY2(oidos == QStringList{LeidoDelAviso(aviso)},
                      qPrintable(QStringLiteral("%1: %2").arg(que, oidos.join(" | "))));
         };
 
         unaVez("el primer tic", [&] { banco.ventana->TickTimer1(); });
-        QCOMPARE(Nombre(aviso), QString("Ubique los cinco barcos en el tablero de la derecha"));
+        QCOMPARE(LeidoDelAviso(aviso),
+                 QString("Ubique los cinco barcos en el tablero de la derecha"));
         unaVez("un barco", [&] { banco.ClicJugador(11); });
         unaVez("una flecha contra el borde", [&] { QTest::keyClick(c.Label2[0], Qt::Key_Up); });
         QTest::keyClick(c.Label2[0], Qt::Key_Down);
@@ -204,9 +228,10 @@ private slots:
         lectora.Esperar();
         ventana.TickTimer2();
         VolverAlBucle();
-        QCOMPARE(lectora.nombres, QStringList{"Mi tiro es: 1,1. La máquina dice:"});
-        QCOMPARE(oido.Tomar(aviso), QStringList{Nombre(aviso)});
-        QVERIFY(!Nombre(aviso).contains(QStringLiteral("Mi tiro es")));
+        QCOMPARE(lectora.nombres,
+                 QStringList{"Mi tiro es: 1,1. " + NombreDeCaja("La máquina dice:", "Te dí")});
+        QCOMPARE(oido.Tomar(aviso), QStringList{LeidoDelAviso(aviso)});
+        QVERIFY(!LeidoDelAviso(aviso).contains(QStringLiteral("Mi tiro es")));
     }
 };
 

@@ -1,6 +1,7 @@
 // Las cajas de mensajes de verdad como las lee un lector de pantalla: una alerta que se llama
-// como su título y cuyo texto para leer es el de la caja, aunque tenga menos de tres palabras,
-// sin repetirlo en una descripción.
+// como su título seguido de su texto (lo que Orca muestra de ella en la línea braille) y cuyo
+// texto para leer es el de la caja, aunque tenga menos de tres palabras, sin repetirlo en una
+// descripción.
 #include "AvisosSinPantalla.h"
 #include "Lector.h"
 #include "game/Textos.h"
@@ -85,7 +86,7 @@ private slots:
         QTimer::singleShot(0, [&leida] { LeerYCerrar(leida); });
         cajas.Mostrar(Aviso{texto.toStdString(), titulo.toStdString(), Icono::Ninguno});
         QCOMPARE(leida.papel, QAccessible::AlertMessage);
-        QCOMPARE(leida.nombre, titulo);
+        QCOMPARE(leida.nombre, NombreDeCaja(titulo, texto));
         QCOMPARE(leida.valor, texto);
         QCOMPARE(leida.texto, texto);
         QCOMPARE(leida.descripcion, QString());

@@ -1,9 +1,12 @@
 #pragma once
 
 // Lo que un lector de pantalla lee de la ventana, a través de QAccessible.
+#include "LeidoDelAviso.h"
+
 #include <QAccessible>
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 namespace zefrona::prueba {
 
@@ -18,6 +21,17 @@ inline QString Leer(QObject* objeto, QAccessible::Text que) {
 
 inline QString Nombre(QObject* objeto) {
     return Leer(objeto, QAccessible::Name);
+}
+
+// El nombre de una caja de mensajes para el lector: con Qt 6.4 su título y su texto, con Qt 6.8
+// su título.
+inline QString NombreDeCaja(const QString& titulo, const QString& texto) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    return titulo + (titulo.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ")) + texto;
+#else
+    (void)texto;
+    return titulo;
+#endif
 }
 
 inline QString Descripcion(QObject* objeto) {
