@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 
