@@ -9,3 +9,34 @@ pantalla_x_propia() {
     esperar 100 hay_pantalla
     export DISPLAY=":$(cat "$carpeta/pantalla")"
 }
+
+# El programa de verdad en esta pantalla, con el complemento X11 de Qt y una carpeta de ejecución
+# propia: deja su proceso en juego, vigilado. Al salir de la prueba, terminar_con_el_juego lo
+# mata si sigue, antes que lo demás.
+juego=
+abrir_juego_en_x() {
+    unset QT_QPA_PLATFORM
+    export XDG_RUNTIME_DIR="$carpeta/ejecucion"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    "$@" &
+    juego=$!
+    vigilado=$juego
+}
+terminar_con_el_juego() {
+    if [ -n "$juego" ]; then
+        kill "$juego" 2>/dev/null || true
+    fi
+    terminar
+}
+
+# Espera hasta tope décimas a que la condición (por defecto, que el juego haya terminado) se
+# cumpla y el juego termine bien; si no, dice lo que falló, con lo dado como causa, y sale.
+esperar_fin_del_juego() {
+    local tope="$1" causa="$2" estado=0
+    shift 2
+    [ $# -gt 0 ] || set -- terminado "$juego"
+    esperar "$tope" "$@" || { echo "$causa no terminó el programa"; exit 1; }
+    wait "$juego" || estado=$?
+    juego=
+    [ "$estado" -eq 0 ] || { echo "tras $causa, el programa terminó con $estado"; exit 1; }
+}

@@ -8,14 +8,7 @@ programa="$1"
 
 source "$(dirname "$0")/../apoyo/procesos.sh"
 source "$(dirname "$0")/../apoyo/pantalla_x.sh"
-juego=
-al_salir() {
-    if [ -n "$juego" ]; then
-        kill "$juego" 2>/dev/null || true
-    fi
-    terminar
-}
-trap al_salir EXIT
+trap terminar_con_el_juego EXIT
 pantalla_x_propia 1024x768x24
 
 # El gestor con su configuración de Debian, no con la de quien corre la prueba.
@@ -26,12 +19,7 @@ pids+=("$vigilado")
 hay_gestor() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 esperar 100 hay_gestor || { echo "openbox no tomó la pantalla"; exit 1; }
 
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$carpeta/ejecucion"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$programa" &
-juego=$!
-vigilado=$juego
+abrir_juego_en_x "$programa"
 
 ventana_llamada() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 principal() { ventana_llamada '^Zefrona 1\.6$'; }
@@ -104,8 +92,4 @@ sin_cuadro() { ! hay_cuadro; }
 esperar 50 sin_cuadro || { echo "Escape no cerró el cuadro"; exit 1; }
 xdotool windowactivate --sync "$ventana" 2>/dev/null || true
 xdotool key F4
-esperar 100 terminado "$juego" || { echo "F4 no terminó el programa"; exit 1; }
-estado=0
-wait "$juego" || estado=$?
-juego=
-[ "$estado" -eq 0 ] || { echo "el programa terminó con $estado"; exit 1; }
+esperar_fin_del_juego 100 F4

@@ -9,22 +9,10 @@ programa="$1"
 source "$(dirname "$0")/../apoyo/procesos.sh"
 source "$(dirname "$0")/../apoyo/pantalla_x.sh"
 # Al salir, el programa si sigue sin esperar, y después la pantalla y la carpeta.
-juego=
-al_salir() {
-    if [ -n "$juego" ]; then
-        kill "$juego" 2>/dev/null || true
-    fi
-    terminar
-}
-trap al_salir EXIT
+trap terminar_con_el_juego EXIT
 pantalla_x_propia 1024x768x24
 
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$carpeta/ejecucion"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$programa" &
-juego=$!
-vigilado=$juego
+abrir_juego_en_x "$programa"
 
 principal() { xdotool search --onlyvisible --name '^Zefrona 1\.6$' 2>/dev/null | head -n 1; }
 # La presentación: una ventana del programa a la vista que no es la principal.
@@ -47,18 +35,12 @@ ancho=$(xwininfo -id "$ventana" | awk '/Width:/ {print $2}')
 
 xdotool windowfocus --sync "$ventana" || true
 xdotool key F4
-esperar 100 terminado "$juego" || { echo "F4 no terminó el programa"; exit 1; }
-estado=0
-wait "$juego" || estado=$?
-juego=
-[ "$estado" -eq 0 ] || { echo "el programa terminó con $estado"; exit 1; }
+esperar_fin_del_juego 100 F4
 echo "F4 terminó el programa"
 
 # Otra vez, con una tecla en la presentación: el programa termina solo, sin mostrar la ventana
 # del juego. Si la mostrara, ella lo mantendría vivo.
-"$programa" &
-juego=$!
-vigilado=$juego
+abrir_juego_en_x "$programa"
 esperar 200 presentacion || { echo "no apareció la presentación"; exit 1; }
 xdotool key x
 # Mientras se espera el final, la ventana del juego no aparece nunca.
@@ -69,9 +51,5 @@ terminado_sin_juego() {
     fi
     terminado "$juego"
 }
-esperar 100 terminado_sin_juego || { echo "la tecla no terminó el programa"; exit 1; }
-estado=0
-wait "$juego" || estado=$?
-juego=
-[ "$estado" -eq 0 ] || { echo "tras la tecla, el programa terminó con $estado"; exit 1; }
+esperar_fin_del_juego 100 "la tecla" terminado_sin_juego
 echo "una tecla en la presentación terminó el programa sin abrir el juego"
