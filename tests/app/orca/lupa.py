@@ -14,7 +14,6 @@ bus con que se abrió primero)
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -181,15 +180,7 @@ def medir(programa, escala, raiz):
             filas.append((" ".join(pulsar) or "-", nombre, caja,
                           [tuple(a[:4]) for a in vistos], [a[4] for a in vistos]))
     finally:
-        for proceso in reversed(procesos):
-            try:
-                os.killpg(proceso.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                proceso.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(proceso.pid, signal.SIGKILL)
+        partida.terminar(procesos)
     return filas
 
 

@@ -207,6 +207,20 @@ def revisar_errores(camino):
                     f"están o sin texto; el primero: {prohibidas[0]}")
 
 
+def terminar(procesos):
+    """Termina los procesos arrancados, del último al primero, cada uno con su grupo: primero con
+    SIGTERM y, si a los 5 s sigue, con SIGKILL."""
+    for proceso in reversed(procesos):
+        try:
+            os.killpg(proceso.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            proceso.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(proceso.pid, signal.SIGKILL)
+
+
 def main(doc=__doc__, preparar=None):
     """Juega la partida. preparar(raiz, entorno, procesos), si está, arranca lo que Orca debe
     encontrar antes de abrirse y da la clase del oído que sigue la partida."""
@@ -236,15 +250,7 @@ def main(doc=__doc__, preparar=None):
         if os.path.exists(pid_voz):
             with open(pid_voz) as archivo:
                 otros.append(int(archivo.read().strip() or 0))
-        for proceso in reversed(procesos):
-            try:
-                os.killpg(proceso.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                proceso.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(proceso.pid, signal.SIGKILL)
+        terminar(procesos)
         for pid in otros:
             if pid > 0:
                 try:
