@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <algorithm>
 
 namespace zefrona::ui::ventana {
 
@@ -84,12 +85,21 @@ private:
     const TablaDeCeldas& Tabla() const { return *static_cast<const TablaDeCeldas*>(object()); }
 };
 
-// Los controles hijos del área en su orden, sin las celdas de las tablas.
+// Los controles hijos del área en su orden, sin las celdas de las tablas. Las tablas se buscan
+// una vez: un lector que recorre el árbol pide cada hijo por su índice, y buscarlas de nuevo
+// por cada uno de los trescientos hijos hacía de cada recorrido millones de comparaciones.
 QList<QWidget*> HijosSinCeldas(const QWidget& area) {
+    const QList<TablaDeCeldas*> tablas =
+        area.findChildren<TablaDeCeldas*>(Qt::FindDirectChildrenOnly);
+    const auto enUnaTabla = [&tablas](const QWidget& control) {
+        return std::any_of(tablas.begin(), tablas.end(), [&control](const TablaDeCeldas* tabla) {
+            return tabla->IndiceDe(control) >= 0;
+        });
+    };
     QList<QWidget*> hijos;
     for (QObject* objeto : area.children()) {
         auto* control = qobject_cast<QWidget*>(objeto);
-        if (control && !control->isWindow() && !TablaDeCeldas::De(*control)) {
+        if (control && !control->isWindow() && !enUnaTabla(*control)) {
             hijos << control;
         }
     }
