@@ -18,6 +18,14 @@ namespace {
 // tiempo que libFuzzer da a una entrada.
 constexpr std::size_t IntentosDeEncoger = 300;
 
+// F4 en un proceso hijo copia el proceso entero, sanitizers incluidos: se prueba en una entrada
+// de cada tantas, empezando por la primera, así una entrada repetida sola se prueba igual.
+constexpr std::uint64_t SondearCada = 8;
+std::uint64_t entradas = 0;
+
+// Hasta dónde llegaron todas las entradas, escrito al terminar.
+zefrona::robustez::ventana::Alcance alcance;
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -30,12 +38,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // no termina bien.
     static auto* aplicacion = new QApplication(argc, argv);
     PrepararAplicacion(*aplicacion);
+    std::atexit(
+        [] { std::fprintf(stderr, "Alcance de las entradas:\n%s", alcance.Tabla().c_str()); });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     using namespace zefrona::robustez::ventana;
-    const CorridaDeBytes corrida = CorrerBytes(std::span(datos, tamano));
+    const CorridaDeBytes corrida =
+        CorrerBytesSondeando(std::span(datos, tamano), entradas++ % SondearCada == 0);
+    alcance += corrida.cuentas.alcance;
     if (corrida.falla) {
         const HallazgoVentana hallazgo =
             HallazgoEncogido(corrida.semilla, *corrida.falla, corrida.anotados, IntentosDeEncoger);

@@ -10,6 +10,7 @@
 // marcha, y uno de nivel n > 0 llega en la primera caja o bombeo que se abra a profundidad n o
 // menos mientras él sigue primero en la cola. Una caja sin más eventos para ella se responde con
 // Intro, Escape, el Intro del teclado numérico o su botón de cierre, por turno.
+#include "Alcance.h"
 #include "EventoVentana.h"
 #include "ReglasDeVentana.h"
 #include "robustez/ColaDeEventos.h"
@@ -40,6 +41,7 @@ struct CuentasVentana {
     std::uint64_t ganadas = 0; // partidas llegadas a un ganador
     std::uint64_t salidas = 0; // con F4, "Salir" o el cierre de la ventana
     std::uint64_t sondeos = 0; // F4 probado en un proceso hijo
+    Alcance alcance;
 
     CuentasVentana& operator+=(const CuentasVentana& otras);
 };
@@ -49,8 +51,9 @@ public:
     static constexpr std::string_view Codigo = "so calm";
 
     // Pide una QApplication. El azar de la partida sale de un generador de semilla fija; la
-    // ventana ya está a la vista, cargada y con el teclado.
-    explicit CorridaVentana(std::uint64_t semillaJuego);
+    // ventana ya está a la vista, cargada y con el teclado. Sin sondear, los eventos Sondeo no
+    // hacen nada: el fuzzer prueba F4 solo en una de cada tantas entradas.
+    explicit CorridaVentana(std::uint64_t semillaJuego, bool sondear = true);
     ~CorridaVentana();
     CorridaVentana(const CorridaVentana&) = delete;
     CorridaVentana& operator=(const CorridaVentana&) = delete;
@@ -91,6 +94,9 @@ private:
     void Llamar(int dato);
     void Activar(int dato);
     void CerrarVentana(int dato);
+    void Caminar(int dato);
+    int CeldaConFoco(int& rejilla) const;
+    void AnotarAlcance();
     void Sondear();
     [[noreturn]] void SondearEnElHijo();
     void CerrarAlFinal();
@@ -99,6 +105,8 @@ private:
     void ComprobarAnidado();
     void ComprobarEnReposo();
     void ComprobarTrasSalir(bool enReposo);
+    void ComprobarLector(bool arbolEntero, std::vector<std::string>& rotas);
+    void ComprobarAlFinal();
     void Comprobar(std::vector<std::string> rotas);
     void Fallar(std::string regla);
 
@@ -106,6 +114,7 @@ private:
     std::unique_ptr<Vigia> vigia_;
     std::unique_ptr<ui::Form1> ventana_;
     std::unique_ptr<ControlesPorNombre> c_;
+    bool sondear_ = true;
 
     ColaDeEventos<Evento> cola_;
     int profundidad_ = 0;                  // eventos en marcha
@@ -116,6 +125,11 @@ private:
     int terminadas_ = 0;
     std::uint64_t llamadasDelEvento_ = 0; // cajas y bombeos desde el último evento de arriba
     std::optional<Foto> alSalir_;
+    // Lo que el lector leyó la última vez en las celdas: se lee de nuevo cuando cambia la vista
+    // o el foco, que es lo único de lo que depende.
+    std::optional<VistaJuego> leida_;
+    const QWidget* focoLeido_ = nullptr;
+    bool trucosALaVista_ = false;
     std::optional<Falla> falla_;
     CuentasVentana cuentas_;
 };

@@ -27,6 +27,20 @@ HallazgoVentana HallazgoEncogido(std::uint64_t semilla, const Falla& falla,
     return hallazgo;
 }
 
+namespace {
+
+// Una semilla de cada cuatro tira sin mirar y deja ganar a la computadora.
+PesosVentana PesosDeLaSemilla(const PesosVentana& base, std::uint64_t semilla) {
+    PesosVentana pesos = base;
+    if (semilla % 4 == 3) {
+        pesos.aUnBarco = 0;
+        pesos.sinTirar = 0.3;
+    }
+    return pesos;
+}
+
+} // namespace
+
 InformeVentana Explorar(const PlanVentana& plan) {
     InformeVentana informe;
     for (std::uint64_t semilla = plan.primeraSemilla; semilla < plan.primeraSemilla + plan.semillas;
@@ -35,7 +49,7 @@ InformeVentana Explorar(const PlanVentana& plan) {
         std::optional<Falla> falla;
         {
             CorridaVentana corrida(semilla);
-            GeneradorVentana generador(semilla, plan.pesos);
+            GeneradorVentana generador(semilla, PesosDeLaSemilla(plan.pesos, semilla));
             falla = corrida.Explorar(plan.eventosPorSemilla,
                                      [&](const CorridaVentana& c) { return generador.Trozo(c); });
             informe.cuentas += corrida.cuentas();

@@ -12,10 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <set>
+#include <string_view>
 
 namespace zefrona::robustez::ventana {
 
@@ -48,10 +49,36 @@ Lectura Leer(QAccessibleInterface& nodo) {
 }
 
 // Las coordenadas, fuera: dos celdas sin tirar se leen igual salvo las coordenadas, que pueden ser
-// las dos o solo la que cambió con la flecha.
-QString SinCoordenadas(QString texto) {
-    static const QRegularExpression coordenadas(QStringLiteral("(, )?(fila|columna) [0-9]+"));
-    return texto.remove(coordenadas);
+// las dos o solo la que cambió con la flecha. A mano y no con una expresión regular: se hace con
+// cien celdas cada vez que la vista cambia.
+QString SinCoordenadas(const QString& texto) {
+    static constexpr std::array<std::u16string_view, 2> Palabras{u"fila ", u"columna "};
+    const QStringView todo(texto);
+    QString queda;
+    queda.reserve(texto.size());
+    qsizetype i = 0;
+    while (i < todo.size()) {
+        qsizetype fin = i;
+        // ", " antes de la coordenada, si lo hay, se va con ella.
+        const qsizetype palabra = todo.mid(i).startsWith(u", ") ? i + 2 : i;
+        for (const std::u16string_view nombre : Palabras) {
+            const qsizetype cifras = palabra + static_cast<qsizetype>(nombre.size());
+            if (todo.mid(palabra).startsWith(QStringView(nombre)) && cifras < todo.size() &&
+                todo[cifras].isDigit()) {
+                fin = cifras;
+                while (fin < todo.size() && todo[fin].isDigit()) {
+                    ++fin;
+                }
+                break;
+            }
+        }
+        if (fin > i) {
+            i = fin;
+        } else {
+            queda += todo[i++];
+        }
+    }
+    return queda;
 }
 
 // Recorre el árbol como un lector: de cada nodo a sus hijos, hasta donde llegue.
