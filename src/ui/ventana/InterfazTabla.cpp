@@ -110,10 +110,10 @@ class InterfazAreaConTablas final : public QAccessibleWidget {
 public:
     explicit InterfazAreaConTablas(QWidget& area) : QAccessibleWidget(&area) {}
 
-    int childCount() const override { return static_cast<int>(HijosSinCeldas(*widget()).size()); }
+    int childCount() const override { return static_cast<int>(Hijos().size()); }
 
     QAccessibleInterface* child(int indice) const override {
-        const QList<QWidget*> hijos = HijosSinCeldas(*widget());
+        const QList<QWidget*>& hijos = Hijos();
         if (indice < 0 || indice >= hijos.size()) {
             return nullptr;
         }
@@ -122,8 +122,22 @@ public:
 
     int indexOfChild(const QAccessibleInterface* hijo) const override {
         auto* control = hijo ? qobject_cast<QWidget*>(hijo->object()) : nullptr;
-        return control ? static_cast<int>(HijosSinCeldas(*widget()).indexOf(control)) : -1;
+        return control ? static_cast<int>(Hijos().indexOf(control)) : -1;
     }
+
+private:
+    // Un lector recorre los hijos uno por uno por su índice: la lista se arma de nuevo solo si
+    // los hijos del área cambiaron desde la última vez.
+    const QList<QWidget*>& Hijos() const {
+        if (widget()->children() != de_) {
+            de_ = widget()->children();
+            hijos_ = HijosSinCeldas(*widget());
+        }
+        return hijos_;
+    }
+
+    mutable QObjectList de_;
+    mutable QList<QWidget*> hijos_;
 };
 
 } // namespace

@@ -20,7 +20,7 @@ constexpr std::size_t IntentosDeEncoger = 300;
 
 // F4 en un proceso hijo copia el proceso entero, sanitizers incluidos: se prueba en una entrada
 // de cada tantas, empezando por la primera, así una entrada repetida sola se prueba igual.
-constexpr std::uint64_t SondearCada = 8;
+constexpr std::uint64_t SondearCada = 16;
 std::uint64_t entradas = 0;
 
 // Hasta dónde llegaron todas las entradas, escrito al terminar.

@@ -34,7 +34,8 @@ constexpr std::uint64_t LimiteDeLlamadas = 20'000;
 
 // El árbol accesible entero se recorre al final de cada corrida y, entre tanto, una vez cada
 // tantos eventos de arriba: recorrerlo lleva más que todo lo demás junto.
-constexpr std::uint64_t ArbolCada = 16;
+constexpr std::uint64_t ArbolCada = 32;
+constexpr std::uint64_t CajaPintadaCada = 8;
 
 // Tab pasa por las casillas, las opciones y las dos rejillas: con esto llega a cualquiera.
 constexpr int TabsHastaUnaRejilla = 24;
@@ -177,6 +178,9 @@ CorridaVentana::CorridaVentana(std::uint64_t semillaJuego, bool sondear) : sonde
                                  static_cast<std::size_t>(4 * Rejilla(bando) + lado));
                          });
     }
+    // La ventana se pinta entera al final de la corrida, no tras cada evento: pintarla lleva
+    // tanto como todo lo demás que hace un evento. Las cajas, una de cada tantas.
+    ventana_->setUpdatesEnabled(false);
     ventana_->show();
     ventana_->activateWindow();
     Asentar(ventana_.get());
@@ -477,6 +481,9 @@ void CorridaVentana::AlAbrirCaja(QPointer<QWidget> caja) {
     }
     ++cuentas_.cajas;
     ++cuentas_.alcance.cajas[ClaseDeCaja(*caja)];
+    if (cuentas_.cajas % CajaPintadaCada != 0) {
+        caja->setUpdatesEnabled(false);
+    }
     cajas_.push_back(caja);
     if (Salio()) {
         Fallar("tras salir no se abre ninguna caja");
@@ -672,16 +679,41 @@ void CorridaVentana::AnotarAlcance() {
 }
 
 void CorridaVentana::ComprobarLector(bool arbolEntero, std::vector<std::string>& rotas) {
-    // Lo que el lector lee en las celdas sale de la vista y del foco (las coordenadas que dice
-    // dependen de adónde llegó): sin cambios en ellos, leerlas de nuevo no encuentra nada nuevo.
+    // Lo que el lector lee en una celda sale de lo que la celda muestra y de si el foco llegó a
+    // ella (las coordenadas que dice dependen de cómo llegó): se leen de nuevo las celdas que
+    // cambiaron a la vista y las que el foco dejó o tomó. Todas, cada tanto y al final.
     const VistaJuego& vista = Juego().Vista();
     const QWidget* foco = QApplication::focusWidget();
-    if (!arbolEntero && leida_ && *leida_ == vista && focoLeido_ == foco) {
-        return;
+    QueLeer que{arbolEntero, {}, &vacias_};
+    if (!arbolEntero && leida_) {
+        for (int k = 0; k < CeldasPorRejilla; ++k) {
+            if (!(vista.Label1[k] == leida_->Label1[k])) {
+                que.celdas.push_back(k);
+            }
+            if (!(vista.Label2[k] == leida_->Label2[k])) {
+                que.celdas.push_back(CeldasPorRejilla + k);
+            }
+        }
+        for (const QWidget* enfocada : {focoLeido_, foco}) {
+            int celda = 0;
+            const int rejilla = c_->RejillaDe(enfocada, celda);
+            if (rejilla >= 0) {
+                que.celdas.push_back(rejilla * CeldasPorRejilla + celda);
+            }
+        }
+        if (que.celdas.empty()) {
+            return;
+        }
     }
-    ReglasDelLector(*ventana_, *c_, arbolEntero, rotas);
+    ReglasDelLector(*ventana_, *c_, que, rotas);
     leida_ = vista;
     focoLeido_ = foco;
+}
+
+void CorridaVentana::Pintar() {
+    ventana_->setUpdatesEnabled(true);
+    Asentar(ventana_.get());
+    ventana_->setUpdatesEnabled(false);
 }
 
 void CorridaVentana::ComprobarAlFinal() {
@@ -689,6 +721,7 @@ void CorridaVentana::ComprobarAlFinal() {
     if (Salio()) {
         return;
     }
+    Pintar();
     std::vector<std::string> rotas = prueba::InvariantesRotas(Juego());
     ReglasDeLaVista(*c_, Juego().Vista(), rotas);
     ComprobarLector(true, rotas);

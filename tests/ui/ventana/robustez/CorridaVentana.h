@@ -17,10 +17,13 @@
 #include "robustez/Corrida.h"
 
 #include <QPointer>
+#include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,7 @@ private:
     void ComprobarTrasSalir(bool enReposo);
     void ComprobarLector(bool arbolEntero, std::vector<std::string>& rotas);
     void ComprobarAlFinal();
+    void Pintar();
     void Comprobar(std::vector<std::string> rotas);
     void Fallar(std::string regla);
 
@@ -129,6 +133,7 @@ private:
     // o el foco, que es lo único de lo que depende.
     std::optional<VistaJuego> leida_;
     const QWidget* focoLeido_ = nullptr;
+    std::set<std::array<QString, 4>> vacias_; // ver QueLeer
     bool trucosALaVista_ = false;
     std::optional<Falla> falla_;
     CuentasVentana cuentas_;

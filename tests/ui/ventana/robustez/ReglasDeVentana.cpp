@@ -179,19 +179,25 @@ void ReglasDeLaVista(const ControlesPorNombre& c, const VistaJuego& v,
            "el menú y la caja de los trucos se ven como dice la vista");
 }
 
-void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, bool arbolEntero,
+void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, const QueLeer& que,
                      std::vector<std::string>& rotas) {
+    const bool todasLasCeldas = que.arbolEntero || que.celdas.empty();
     std::vector<QAccessibleInterface*> nodos;
-    if (arbolEntero) {
+    if (que.arbolEntero) {
         int cuantos = 0;
         bool invalido = false;
         Recorrer(QAccessible::queryAccessibleInterface(&ventana), 0, cuantos, nodos, invalido);
         Anotar(rotas, !invalido, "cada nodo del lector es de un control vivo");
-    } else {
+    } else if (todasLasCeldas) {
         for (const auto* celdas : {&c.Label1, &c.Label2}) {
             for (Celda* celda : *celdas) {
                 nodos.push_back(QAccessible::queryAccessibleInterface(celda));
             }
+        }
+    } else {
+        for (int k : que.celdas) {
+            nodos.push_back(
+                QAccessible::queryAccessibleInterface((k < 100 ? c.Label1 : c.Label2)[k % 100]));
         }
     }
     // Dónde está cada celda en la pantalla.
@@ -206,7 +212,12 @@ void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, bool arbol
 
     std::array<std::array<int, 100>, 2> vistos{};
     bool comoSeVe = true;
-    std::set<std::array<QString, 4>> vacias; // lecturas de las celdas de la computadora vacías
+    // Las lecturas de las celdas de la computadora vacías, también las guardadas de antes.
+    std::set<std::array<QString, 4>> propias;
+    std::set<std::array<QString, 4>>& vacias = que.vacias ? *que.vacias : propias;
+    if (todasLasCeldas) {
+        vacias.clear();
+    }
     for (QAccessibleInterface* nodo : nodos) {
         if (!nodo || !nodo->isValid()) {
             continue;
@@ -238,7 +249,7 @@ void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, bool arbol
             todas = todas && veces >= 1;
         }
     }
-    Anotar(rotas, todas, "el lector llega a cada celda de las dos rejillas");
+    Anotar(rotas, todas || !todasLasCeldas, "el lector llega a cada celda de las dos rejillas");
     Anotar(rotas, comoSeVe, "el lector lee en cada celda lo que muestra");
     Anotar(rotas, vacias.size() <= 1,
            "el lector lee igual toda celda de la computadora que no muestra nada: ningún barco "
