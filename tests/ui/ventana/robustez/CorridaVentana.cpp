@@ -3,6 +3,7 @@
 #include "Dobles.h"
 #include "Entradas.h"
 #include "Invariantes.h"
+#include "robustez/BucleDeArriba.h"
 #include "ui/comun/BombaQt.h"
 #include "ui/ventana/CursorTeclado.h"
 #include "ui/ventana/Form1.h"
@@ -230,25 +231,22 @@ std::optional<Falla> CorridaVentana::Explorar(std::size_t eventosDeArriba, const
 }
 
 std::optional<Falla> CorridaVentana::Correr(std::size_t eventosDeArriba, const Reponer* reponer) {
-    std::size_t deArriba = 0;
-    while (!falla_) {
-        if (cola_.Vacia()) {
-            if (reponer == nullptr || deArriba >= eventosDeArriba || Salio() ||
-                !cola_.Reponer((*reponer)(*this))) {
-                break;
-            }
-        }
-        const Evento evento = cola_.Sacar();
-        ++deArriba;
-        ++cuentas_.eventos;
-        llamadasDelEvento_ = 0;
-        Entregar(evento);
-        Asentar(ventana_.get());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!falla_) {
-            ComprobarEnReposo();
-        }
+    std::function<Secuencia()> pedir;
+    if (reponer != nullptr) {
+        pedir = [&] { return (*reponer)(*this); };
     }
+    BucleDeArriba(
+        cola_, eventosDeArriba, falla_, pedir, [this] { return Salio(); },
+        [this](const Evento& evento) {
+            ++cuentas_.eventos;
+            llamadasDelEvento_ = 0;
+            Entregar(evento);
+            Asentar(ventana_.get());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!falla_) {
+                ComprobarEnReposo();
+            }
+        });
     if (!falla_) {
         ComprobarAlFinal();
     }
