@@ -54,10 +54,9 @@ TEST(DeBytesVentana, LasSemillasDelFuzzerLleganLejosSinRomperNada) {
         std::uint64_t salidas;
     };
     const std::vector<Caso> casos{
-        {"jugador-gana", 1, false, 1},
-        {"cajas-en-cajas", 0, true, 1},
-        {"teclado-y-foco", 0, true, 1},
-        {"acerca-y-sistema", 0, true, 1},
+        {"jugador-gana", 1, false, 1},  {"cajas-en-cajas", 0, true, 1},
+        {"teclado-y-foco", 0, true, 1}, {"acerca-y-sistema", 0, true, 1},
+        {"cursor-lejos", 0, false, 1},
     };
     const std::filesystem::path carpeta = ZEFRONA_SEMILLAS_FUZZ_VENTANA;
     EXPECT_GE(prueba::ComprobarSemillas(carpeta, CorrerBytes), casos.size());
@@ -67,6 +66,12 @@ TEST(DeBytesVentana, LasSemillasDelFuzzerLleganLejosSinRomperNada) {
         EXPECT_EQ(corrida.cuentas.anidados > 0, caso.cajasAnidadas) << caso.archivo;
         EXPECT_EQ(corrida.cuentas.salidas, caso.salidas) << caso.archivo;
     }
+    // La que lleva el cursor con el teclado choca con los ocho bordes y recorre las dos rejillas.
+    const Alcance alcance =
+        CorrerBytes(prueba::LeerBytes(carpeta / "cursor-lejos")).cuentas.alcance;
+    EXPECT_EQ(alcance.bordes.count(), 8U);
+    EXPECT_GE(alcance.celdas[0].count(), 20U);
+    EXPECT_GE(alcance.celdas[1].count(), 20U);
 }
 
 } // namespace
