@@ -29,12 +29,12 @@ HallazgoVentana HallazgoEncogido(std::uint64_t semilla, const Falla& falla,
 
 namespace {
 
-// Una semilla de cada cuatro tira sin mirar y deja ganar a la computadora.
+// Una semilla de cada cuatro tira a ciegas, sin buscar los barcos, y la computadora, que caza
+// alrededor de sus aciertos, suele ganarle.
 PesosVentana PesosDeLaSemilla(const PesosVentana& base, std::uint64_t semilla) {
     PesosVentana pesos = base;
     if (semilla % 4 == 3) {
         pesos.aUnBarco = 0;
-        pesos.sinTirar = 0.3;
     }
     return pesos;
 }
