@@ -134,7 +134,8 @@ private:
     CorridaVentana& corrida_;
 };
 
-CorridaVentana::CorridaVentana(std::uint64_t semillaJuego, bool sondear) : sondear_(sondear) {
+CorridaVentana::CorridaVentana(std::uint64_t semillaJuego, Costosas costosas)
+    : costosas_(costosas) {
     QApplication::setPalette(PaletaDe(0));
     SoltarTodo(nullptr);
     ajena_ = std::make_unique<QWidget>();
@@ -342,7 +343,7 @@ void CorridaVentana::Entregar(const Evento& e) {
         Llamar(e.dato);
         break;
     case Tipo::Sondeo:
-        if (profundidad_ == 1 && sondear_) {
+        if (profundidad_ == 1 && costosas_.sondear) {
             Sondear();
         }
         break;
@@ -719,7 +720,9 @@ void CorridaVentana::ComprobarAlFinal() {
     if (Salio()) {
         return;
     }
-    Pintar();
+    if (costosas_.pintar) {
+        Pintar();
+    }
     std::vector<std::string> rotas = prueba::InvariantesRotas(Juego());
     ReglasDeLaVista(*c_, Juego().Vista(), rotas);
     ComprobarLector(true, rotas);

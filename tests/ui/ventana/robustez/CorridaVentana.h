@@ -36,6 +36,13 @@ class Form1;
 
 namespace zefrona::robustez::ventana {
 
+// Lo que cuesta mucho y el fuzzer hace solo en una de cada tantas entradas: probar F4 en un
+// proceso hijo (los eventos Sondeo) y pintar la ventana entera al final.
+struct Costosas {
+    bool sondear = true;
+    bool pintar = true;
+};
+
 struct CuentasVentana {
     std::uint64_t eventos = 0;  // entregados desde arriba
     std::uint64_t anidados = 0; // entregados dentro de una caja o de un bombeo
@@ -55,8 +62,8 @@ public:
 
     // Pide una QApplication. El azar de la partida sale de un generador de semilla fija; la
     // ventana ya está a la vista, cargada y con el teclado. Sin sondear, los eventos Sondeo no
-    // hacen nada: el fuzzer prueba F4 solo en una de cada tantas entradas.
-    explicit CorridaVentana(std::uint64_t semillaJuego, bool sondear = true);
+    // hacen nada.
+    explicit CorridaVentana(std::uint64_t semillaJuego, Costosas costosas = {});
     ~CorridaVentana();
     CorridaVentana(const CorridaVentana&) = delete;
     CorridaVentana& operator=(const CorridaVentana&) = delete;
@@ -118,7 +125,7 @@ private:
     std::unique_ptr<Vigia> vigia_;
     std::unique_ptr<ui::Form1> ventana_;
     std::unique_ptr<ControlesPorNombre> c_;
-    bool sondear_ = true;
+    Costosas costosas_;
 
     ColaDeEventos<Evento> cola_;
     int profundidad_ = 0;                  // eventos en marcha

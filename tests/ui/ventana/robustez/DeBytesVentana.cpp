@@ -49,14 +49,14 @@ Evento Leer(std::uint8_t primero, std::uint8_t segundo, const CorridaVentana& co
 } // namespace
 
 CorridaDeBytes CorrerBytes(std::span<const std::uint8_t> bytes) {
-    return CorrerBytesSondeando(bytes, true);
+    return CorrerBytesCon(bytes, {});
 }
 
-CorridaDeBytes CorrerBytesSondeando(std::span<const std::uint8_t> bytes, bool sondear) {
+CorridaDeBytes CorrerBytesCon(std::span<const std::uint8_t> bytes, Costosas costosas) {
     LectorDeBytes lector(bytes);
     CorridaDeBytes resultado;
     resultado.semilla = lector.Semilla();
-    CorridaVentana corrida(lector.Semilla(), sondear);
+    CorridaVentana corrida(lector.Semilla(), costosas);
     resultado.falla = corrida.Explorar(bytes.size(), [&](const CorridaVentana& c) {
         return lector.Trozo(
             [&](std::uint8_t primero, std::uint8_t segundo) { return Leer(primero, segundo, c); });

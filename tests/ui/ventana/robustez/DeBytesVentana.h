@@ -22,7 +22,7 @@ struct CorridaDeBytes {
 };
 
 CorridaDeBytes CorrerBytes(std::span<const std::uint8_t> bytes);
-// Lo mismo, pero sin sondear los eventos Sondeo no prueban F4 (ver CorridaVentana).
-CorridaDeBytes CorrerBytesSondeando(std::span<const std::uint8_t> bytes, bool sondear);
+// Lo mismo, haciendo o no lo más costoso (ver Costosas).
+CorridaDeBytes CorrerBytesCon(std::span<const std::uint8_t> bytes, Costosas costosas);
 
 } // namespace zefrona::robustez::ventana
