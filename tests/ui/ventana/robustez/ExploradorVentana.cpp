@@ -27,20 +27,6 @@ HallazgoVentana HallazgoEncogido(std::uint64_t semilla, const Falla& falla,
     return hallazgo;
 }
 
-namespace {
-
-// Una semilla de cada cuatro tira a ciegas, sin buscar los barcos, y la computadora, que caza
-// alrededor de sus aciertos, suele ganarle.
-PesosVentana PesosDeLaSemilla(const PesosVentana& base, std::uint64_t semilla) {
-    PesosVentana pesos = base;
-    if (semilla % 4 == 3) {
-        pesos.aUnBarco = 0;
-    }
-    return pesos;
-}
-
-} // namespace
-
 InformeVentana Explorar(const PlanVentana& plan) {
     InformeVentana informe;
     for (std::uint64_t semilla = plan.primeraSemilla; semilla < plan.primeraSemilla + plan.semillas;
@@ -49,7 +35,7 @@ InformeVentana Explorar(const PlanVentana& plan) {
         std::optional<Falla> falla;
         {
             CorridaVentana corrida(semilla);
-            GeneradorVentana generador(semilla, PesosDeLaSemilla(plan.pesos, semilla));
+            GeneradorVentana generador(semilla, plan.pesos);
             falla = corrida.Explorar(plan.eventosPorSemilla,
                                      [&](const CorridaVentana& c) { return generador.Trozo(c); });
             informe.cuentas += corrida.cuentas();

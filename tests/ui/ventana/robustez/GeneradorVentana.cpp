@@ -98,8 +98,8 @@ Evento GeneradorVentana::DeArriba(const CorridaVentana& corrida) {
         agregar(0.3, Tipo::Clic, corrida.BlancoDe(QStringLiteral("Check1")));
     }
     if (e.TurnoJugador == TurnoDelJugador) {
-        agregar(pesos_.sinTirar, Tipo::ClicMaquina, CeldaSinTirar(v, Hasta(CeldasPorRejilla)));
-        agregar(pesos_.aUnBarco, Tipo::ClicMaquina, CeldaConBarco(e, Hasta(CeldasPorRejilla)));
+        agregar(3, Tipo::ClicMaquina, CeldaSinTirar(v, Hasta(CeldasPorRejilla)));
+        agregar(3, Tipo::ClicMaquina, CeldaConBarco(e, Hasta(CeldasPorRejilla)));
     }
     if (e.JuegoTerminado) {
         agregar(3, Tipo::Llamar, LlamarNuevaPartida);

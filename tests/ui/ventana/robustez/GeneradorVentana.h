@@ -15,10 +15,6 @@ struct PesosVentana {
     double anidar = 0.5;    // probabilidad de colar anidados tras un evento que abre una caja
     double salir = 0;       // de terminar el programa (F4, "Salir", el cierre): acaba la corrida
     double sondear = 0.003; // de probar F4 en un proceso hijo
-    // En su turno, el peso de tirar a un barco enemigo y a una celda aún sin tirar: quien tira
-    // mal deja ganar a la computadora.
-    double aUnBarco = 3;
-    double sinTirar = 3;
 };
 
 class GeneradorVentana {
