@@ -18,6 +18,13 @@ enum class Momento {
     GanoMaquina
 };
 
+// El nombre del momento, para los nombres de los casos: "GanoMaquina".
+inline const char* NombreDeMomento(Momento momento) {
+    static constexpr const char* Nombres[] = {"Colocando",    "FlotaCompleta", "TurnoJugador",
+                                              "TurnoMaquina", "GanoJugador",   "GanoMaquina"};
+    return Nombres[static_cast<int>(momento)];
+}
+
 // Responde si la partida llegó al momento pedido.
 template <class Juego> bool LlevarA(Juego& juego, Momento momento) {
     switch (momento) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // Lo que un lector de pantalla recibe de la aplicación, evento por evento de accesibilidad: los
-// anuncios de cada objeto, contados uno por uno, y los eventos de texto de objetos que no tienen
-// texto que leer. Un anuncio es, con Qt 6.8 o más, el anuncio de Qt con su frase; antes, el
-// objeto que vuelve a aparecer, con lo que se lee de él en ese momento (LeidoDelAviso).
+// anuncios de cada objeto, contados uno por uno, los cambios de nombre y los eventos de texto de
+// objetos que no tienen texto que leer. Un anuncio es, con Qt 6.8 o más, el anuncio de Qt con su
+// frase; antes, el objeto que vuelve a aparecer, con lo que se lee de él en ese momento
+// (LeidoDelAviso).
 //
 // Qt no manda ningún evento mientras no crea que un lector escucha, y solo la plataforma puede
 // decírselo: el oyente se lo dice por la interfaz interna de Qt, como hacen sus propias pruebas.
@@ -11,6 +12,7 @@
 #include "LeidoDelAviso.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -58,6 +60,9 @@ public:
     // Las clases de los objetos sin texto de los que llegó un evento de texto.
     QStringList sinTexto;
 
+    // Los objetos cuyo nombre cambió, con cuántos avisos de cambio de nombre llegaron de cada uno.
+    QHash<const QObject*, int> nombresCambiados;
+
 private:
     static void Recibir(QAccessibleEvent* evento) {
         if (actual_ != nullptr) {
@@ -78,6 +83,9 @@ private:
             anuncios_ << qMakePair(evento.object(), LeidoDelAviso(interfaz));
             break;
 #endif
+        case QAccessible::NameChanged:
+            ++nombresCambiados[evento.object()];
+            break;
         case QAccessible::TextInserted:
         case QAccessible::TextRemoved:
         case QAccessible::TextUpdated:

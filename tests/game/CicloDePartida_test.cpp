@@ -119,7 +119,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, PartidaNueva,
                                          NuevaEn{Momento::TurnoJugador, esperado::LeTenesMiedo},
                                          NuevaEn{Momento::TurnoMaquina, esperado::LeTenesMiedo},
                                          NuevaEn{Momento::GanoJugador, esperado::Revancha},
-                                         NuevaEn{Momento::GanoMaquina, esperado::Revancha}));
+                                         NuevaEn{Momento::GanoMaquina, esperado::Revancha}),
+                         [](const testing::TestParamInfo<NuevaEn>& info) {
+                             return std::string(
+                                 zefrona::prueba::NombreDeMomento(info.param.momento));
+                         });
 
 TEST(CicloDePartida, PartidaNuevaAntesDelPrimerBarcoDejaElTamano1) {
     Mesa mesa;

@@ -1,4 +1,5 @@
 #include "Mesa.h"
+#include "NombreDeCaso.h"
 #include "TextosEsperados.h"
 
 #include <array>
@@ -102,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, SucesionDeOpciones,
                          testing::Values(Sucesion{{1}, 2}, Sucesion{{2}, 1}, Sucesion{{3}, 2},
                                          Sucesion{{4}, 2}, Sucesion{{5}, 2}, Sucesion{{3, 2}, 1},
                                          Sucesion{{3, 2, 1}, 4}, Sucesion{{5, 2, 3, 4}, 1},
-                                         Sucesion{{1, 2, 3, 4, 5}, 0}));
+                                         Sucesion{{1, 2, 3, 4, 5}, 0}),
+                         [](const testing::TestParamInfo<Sucesion>& info) {
+                             return "tras_" +
+                                    zefrona::prueba::NombreDeNumeros(info.param.tamanosPuestos);
+                         });
 
 TEST(ColocacionJugador, ElQuintoBarcoDaElTurnoYLosClicsSiguientesNoHacenNada) {
     Mesa mesa;

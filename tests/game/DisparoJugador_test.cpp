@@ -1,4 +1,5 @@
 #include "Mesa.h"
+#include "NombreDeCaso.h"
 #include "TextosEsperados.h"
 
 #include <algorithm>
@@ -80,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, HundirBarco,
                          testing::Values(std::vector<int>{99}, std::vector<int>{75, 85},
                                          std::vector<int>{22, 23, 24},
                                          std::vector<int>{20, 30, 40, 50},
-                                         std::vector<int>{0, 1, 2, 3, 4}));
+                                         std::vector<int>{0, 1, 2, 3, 4}),
+                         [](const testing::TestParamInfo<std::vector<int>>& info) {
+                             return "celdas_" + zefrona::prueba::NombreDeNumeros(info.param);
+                         });
 
 TEST_F(DisparoJugador, ConCheck2SeVeElTextoDelTableroAcostadoOParado) {
     mesa.casillas.verTamano = true;

@@ -18,6 +18,7 @@ class Seguidor final : public QObject {
 public:
     Seguidor(QWidget& control, std::function<void(QWidget&)> poner)
         : QObject(&control), control_(control), poner_(std::move(poner)) {}
+    ~Seguidor() override;
 
     void Poner() { poner_(control_); }
 
@@ -32,11 +33,21 @@ private:
 class Vigia final : public QObject {
 public:
     static void Vigilar(Seguidor& seguidor) {
-        static QPointer<Vigia> vigia;
+        QPointer<Vigia>& vigia = Unico();
         if (!vigia) {
             vigia = new Vigia(*QCoreApplication::instance());
         }
         vigia->seguidores_.emplace_back(&seguidor);
+    }
+
+    // Un seguidor que muere sale de la lista: una ventana que se abre y se cierra muchas veces
+    // no la hace crecer hasta el próximo cambio de tema.
+    static void Olvidar(const Seguidor& seguidor) {
+        if (Vigia* vigia = Unico().data()) {
+            std::erase_if(vigia->seguidores_, [&seguidor](const QPointer<Seguidor>& s) {
+                return s.isNull() || s.data() == &seguidor;
+            });
+        }
     }
 
 protected:
@@ -53,12 +64,21 @@ protected:
     }
 
 private:
+    static QPointer<Vigia>& Unico() {
+        static QPointer<Vigia> vigia;
+        return vigia;
+    }
+
     explicit Vigia(QCoreApplication& aplicacion) : QObject(&aplicacion) {
         aplicacion.installEventFilter(this);
     }
 
     std::vector<QPointer<Seguidor>> seguidores_;
 };
+
+Seguidor::~Seguidor() {
+    Vigia::Olvidar(*this);
+}
 
 } // namespace
 

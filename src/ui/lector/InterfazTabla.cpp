@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 
 namespace zefrona::ui::lector {
 
@@ -91,12 +92,21 @@ private:
     const TablaDeCeldas& Tabla() const { return *static_cast<const TablaDeCeldas*>(object()); }
 };
 
-// Los controles hijos del área en su orden, sin las celdas de las tablas.
+// Los controles hijos del área en su orden, sin las celdas de las tablas. Las tablas se buscan
+// una vez: un lector que recorre el árbol pide cada hijo por su índice, y buscarlas de nuevo
+// por cada uno de los trescientos hijos hacía de cada recorrido millones de comparaciones.
 QList<QWidget*> HijosSinCeldas(const QWidget& area) {
+    const QList<TablaDeCeldas*> tablas =
+        area.findChildren<TablaDeCeldas*>(Qt::FindDirectChildrenOnly);
+    const auto enUnaTabla = [&tablas](const QWidget& control) {
+        return std::any_of(tablas.begin(), tablas.end(), [&control](const TablaDeCeldas* tabla) {
+            return tabla->IndiceDe(control) >= 0;
+        });
+    };
     QList<QWidget*> hijos;
     for (QObject* objeto : area.children()) {
         auto* control = qobject_cast<QWidget*>(objeto);
-        if (control && !control->isWindow() && !TablaDeCeldas::De(*control)) {
+        if (control && !control->isWindow() && !enUnaTabla(*control)) {
             hijos << control;
         }
     }
@@ -107,10 +117,10 @@ class InterfazAreaConTablas final : public QAccessibleWidget {
 public:
     explicit InterfazAreaConTablas(QWidget& area) : QAccessibleWidget(&area) {}
 
-    int childCount() const override { return static_cast<int>(HijosSinCeldas(*widget()).size()); }
+    int childCount() const override { return static_cast<int>(Hijos().size()); }
 
     QAccessibleInterface* child(int indice) const override {
-        const QList<QWidget*> hijos = HijosSinCeldas(*widget());
+        const QList<QWidget*>& hijos = Hijos();
         if (indice < 0 || indice >= hijos.size()) {
             return nullptr;
         }
@@ -119,8 +129,22 @@ public:
 
     int indexOfChild(const QAccessibleInterface* hijo) const override {
         auto* control = hijo ? qobject_cast<QWidget*>(hijo->object()) : nullptr;
-        return control ? static_cast<int>(HijosSinCeldas(*widget()).indexOf(control)) : -1;
+        return control ? static_cast<int>(Hijos().indexOf(control)) : -1;
     }
+
+private:
+    // Un lector recorre los hijos uno por uno por su índice: la lista se arma de nuevo solo si
+    // los hijos del área cambiaron desde la última vez.
+    const QList<QWidget*>& Hijos() const {
+        if (widget()->children() != de_) {
+            de_ = widget()->children();
+            hijos_ = HijosSinCeldas(*widget());
+        }
+        return hijos_;
+    }
+
+    mutable QObjectList de_;
+    mutable QList<QWidget*> hijos_;
 };
 
 } // namespace

@@ -19,6 +19,16 @@ namespace {
 // tiempo que libFuzzer da a una entrada.
 constexpr std::size_t IntentosDeEncoger = 300;
 
+// F4 en un proceso hijo copia el proceso entero, sanitizers incluidos, y pintar la ventana entera
+// lleva casi tanto como abrirla: se hacen en una entrada de cada tantas, empezando por la
+// primera, así una entrada repetida sola los hace igual.
+constexpr std::uint64_t SondearCada = 16;
+constexpr std::uint64_t PintarCada = 4;
+std::uint64_t entradas = 0;
+
+// Hasta dónde llegaron todas las entradas, escrito al terminar.
+zefrona::robustez::ventana::Alcance alcance;
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -31,12 +41,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // no termina bien.
     static auto* aplicacion = new QApplication(argc, argv);
     PrepararAplicacion(*aplicacion);
+    std::atexit(
+        [] { std::fprintf(stderr, "Alcance de las entradas:\n%s", alcance.Tabla().c_str()); });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     using namespace zefrona::robustez::ventana;
-    const CorridaDeBytes corrida = CorrerBytes(std::span(datos, tamano));
+    const Costosas costosas{entradas % SondearCada == 0, entradas % PintarCada == 0};
+    ++entradas;
+    const CorridaDeBytes corrida = CorrerBytesCon(std::span(datos, tamano), costosas);
+    alcance += corrida.cuentas.alcance;
     if (corrida.falla) {
         const HallazgoVentana hallazgo =
             HallazgoEncogido(corrida.semilla, *corrida.falla, corrida.anotados, IntentosDeEncoger);

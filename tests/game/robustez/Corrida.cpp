@@ -1,6 +1,7 @@
 #include "Corrida.h"
 
 #include "Apuntar.h"
+#include "BucleDeArriba.h"
 #include "Invariantes.h"
 #include "game/ReglaColocacion.h"
 
@@ -82,24 +83,21 @@ std::optional<Falla> Corrida::Explorar(std::size_t eventosDeArriba, const Repone
 }
 
 std::optional<Falla> Corrida::Correr(std::size_t eventosDeArriba, const Reponer* reponer) {
-    std::size_t deArriba = 0;
+    std::function<Secuencia()> pedir;
+    if (reponer != nullptr) {
+        pedir = [&] { return (*reponer)(partida_, casillas_); };
+    }
     try {
-        while (!falla_) {
-            if (cola_.Vacia()) {
-                if (reponer == nullptr || deArriba >= eventosDeArriba || Salio() ||
-                    !cola_.Reponer((*reponer)(partida_, casillas_))) {
-                    break;
+        BucleDeArriba(
+            cola_, eventosDeArriba, falla_, pedir, [this] { return Salio(); },
+            [this](const Evento& evento) {
+                ++cuentas_.eventos;
+                llamadasDelEvento_ = 0;
+                Entregar(evento);
+                if (!falla_) {
+                    ComprobarEnReposo();
                 }
-            }
-            const Evento evento = cola_.Sacar();
-            ++deArriba;
-            ++cuentas_.eventos;
-            llamadasDelEvento_ = 0;
-            Entregar(evento);
-            if (!falla_) {
-                ComprobarEnReposo();
-            }
-        }
+            });
         if (!falla_) {
             Sondear();
         }

@@ -5,6 +5,7 @@
 #include "AvisosSinPantalla.h"
 #include "Banco.h"
 #include "Lector.h"
+#include "Oyente.h"
 #include "ui/comun/CajaQt.h"
 #include "ui/lector/AccesibilidadCeldas.h"
 #include "ui/ventana/CursorTeclado.h"
@@ -450,6 +451,33 @@ private slots:
                                       "Mi turno. Mi tiro es:", "Mi tiro es: 4,6. Le erré",
                                       "Tu turno", "agua. Tu tiro fue: 7,8",
                                       "Mi turno. Mi tiro es:", "Mi tiro es: 1,1", "tocado 5"}));
+    }
+
+    // Cada vista mostrada le cambia el nombre solo a las celdas que cambiaron: cada cambio es un
+    // evento que el lector atiende, y doscientos por tiro lo ahogan. Un tiro al agua cambia su
+    // celda; el de la computadora, la suya en "Tus barcos".
+    void SoloLasCeldasQueCambianSeNombranDeNuevo() {
+        Banco banco;
+        banco.EmpezarCombate();
+        Oyente oyente;
+        const auto nombradas = [&] {
+            QList<const QObject*> celdas;
+            for (auto [objeto, veces] : oyente.nombresCambiados.asKeyValueRange()) {
+                if (qobject_cast<const ui::ventana::Celda*>(objeto)) {
+                    celdas.append(QList<const QObject*>(veces, objeto));
+                }
+            }
+            oyente.nombresCambiados.clear();
+            return celdas;
+        };
+        banco.azar->AgregarTiroAlAzar(4, 6);
+        banco.ClicMaquina(77);
+        QCOMPARE(nombradas(), (QList<const QObject*>{banco.c().Label1[77]}));
+        for (int tic = 0; tic < 4; ++tic) {
+            banco.TickTimer2();
+        }
+        QCOMPARE(banco.c().Label2[46]->text(), QString("."));
+        QCOMPARE(nombradas(), (QList<const QObject*>{banco.c().Label2[46]}));
     }
 
     // Dos partidas iguales salvo la flota escondida de la computadora se leen igual, en todo el

@@ -47,6 +47,12 @@ public:
         QTest::keyClick(Foco(), tecla, otras);
     }
 
+    // Las flechas y las teclas que pulsan en las rejillas, del teclado numérico (sin Bloq Num
+    // sus flechas llegan con el modificador del teclado numérico) o del de siempre.
+    void TecladoNumerico(bool numerico) {
+        enRejilla_ = numerico ? Qt::KeypadModifier : Qt::NoModifier;
+    }
+
     // Dónde está el foco, si está en una celda.
     std::optional<Lugar> Donde() {
         for (Bando bando : {Bando::Maquina, Bando::Jugador}) {
@@ -76,9 +82,9 @@ public:
         for (int paso = 0; paso < 2 * LadoRejilla && Donde()->celda != celda; ++paso) {
             const int k = Donde()->celda;
             if (FilaDe(k) != FilaDe(celda)) {
-                Tecla(FilaDe(k) < FilaDe(celda) ? Qt::Key_Down : Qt::Key_Up);
+                Tecla(FilaDe(k) < FilaDe(celda) ? Qt::Key_Down : Qt::Key_Up, enRejilla_);
             } else {
-                Tecla(ColumnaDe(k) < ColumnaDe(celda) ? Qt::Key_Right : Qt::Key_Left);
+                Tecla(ColumnaDe(k) < ColumnaDe(celda) ? Qt::Key_Right : Qt::Key_Left, enRejilla_);
             }
         }
         return Donde() && Donde()->celda == celda;
@@ -88,7 +94,7 @@ public:
         if (!IrA(bando, celda)) {
             return false;
         }
-        Tecla(tecla);
+        Tecla(tecla, enRejilla_);
         return true;
     }
 
@@ -121,6 +127,7 @@ private:
     }
 
     Banco& banco_;
+    Qt::KeyboardModifiers enRejilla_ = Qt::NoModifier;
 };
 
 const CursorTeclado& Cursor(Banco& banco) {
@@ -140,11 +147,13 @@ const std::vector<BarcoPropuesto> FlotaEnLosBordes{
     {5, 0, 0, true}, {4, 2, 0, false}, {3, 2, 2, true}, {2, 7, 5, false}, {1, 9, 9, true}};
 
 // Las tres teclas que hacen en una celda lo mismo que un clic, una fila de datos cada una.
+// La última, con las flechas del teclado numérico.
 void TeclasQuePulsan() {
     QTest::addColumn<int>("tecla");
-    QTest::newRow("barra espaciadora") << int(Qt::Key_Space);
-    QTest::newRow("Intro") << int(Qt::Key_Return);
-    QTest::newRow("Intro del teclado numérico") << int(Qt::Key_Enter);
+    QTest::addColumn<bool>("numerico");
+    QTest::newRow("barra espaciadora") << int(Qt::Key_Space) << false;
+    QTest::newRow("Intro") << int(Qt::Key_Return) << false;
+    QTest::newRow("Intro y flechas del teclado numérico") << int(Qt::Key_Enter) << true;
 }
 
 } // namespace
@@ -164,9 +173,11 @@ private slots:
 
     void LasTeclasHacenLoMismoQueLosClics() {
         QFETCH(int, tecla);
+        QFETCH(bool, numerico);
         Banco raton;
         Banco teclado;
         Teclista teclista(teclado);
+        teclista.TecladoNumerico(numerico);
         QVERIFY(teclista.Activar());
         const auto iguales = [&] {
             return raton.ventana->Juego().Vista() == teclado.ventana->Juego().Vista() &&

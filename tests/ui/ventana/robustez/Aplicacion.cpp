@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPixmapCache>
 #include <cstdlib>
 
 namespace zefrona::robustez::ventana {
@@ -37,6 +38,10 @@ void PrepararAplicacion(QApplication& aplicacion) {
     prueba::CallarAvisosSinPantalla();
     QAccessible::installUpdateHandler(Escuchar);
     QAccessible::setActive(true);
+    // El estilo guarda lo que dibuja con la paleta de cada ventana en la clave, y cada corrida
+    // abre una ventana con paletas nuevas: el caché crecería con cada una hasta su tope. Sin él
+    // cada corrida devuelve lo que pidió, y el fuzzer no la repite para buscar fugas.
+    QPixmapCache::setCacheLimit(0);
 }
 
 } // namespace zefrona::robustez::ventana

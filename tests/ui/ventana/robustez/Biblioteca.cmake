@@ -6,6 +6,7 @@ if(NOT TARGET zefrona_robustez)
 endif()
 
 add_library(zefrona_robustez_ventana STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/Alcance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Aplicacion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CorridaVentana.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DeBytesVentana.cpp

@@ -3,13 +3,16 @@
 #include "Dobles.h"
 #include "Entradas.h"
 #include "Invariantes.h"
+#include "robustez/BucleDeArriba.h"
 #include "ui/comun/BombaQt.h"
+#include "ui/ventana/CursorTeclado.h"
 #include "ui/ventana/Form1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
@@ -33,6 +36,33 @@ namespace {
 // Un evento que abre más cajas o bombea más veces que esto no termina (como en la corrida de la
 // partida: la peor búsqueda legítima queda muy por debajo).
 constexpr std::uint64_t LimiteDeLlamadas = 20'000;
+
+// El árbol accesible entero se recorre al final de cada corrida y, entre tanto, una vez cada
+// tantos eventos de arriba: recorrerlo lleva más que todo lo demás junto.
+constexpr std::uint64_t ArbolCada = 32;
+constexpr std::uint64_t CajaPintadaCada = 8;
+
+// Tab pasa por las casillas, las opciones y las dos rejillas: con esto llega a cualquiera.
+constexpr int TabsHastaUnaRejilla = 24;
+// Una flecha por paso: de una esquina a la opuesta son dieciocho.
+constexpr int PasosHastaUnaCelda = 2 * 10;
+
+int Rejilla(Bando bando) {
+    return bando == Bando::Maquina ? 0 : 1;
+}
+
+// La clase de una caja para contar cuáles se abrieron: su clase de Qt, su título y su ícono.
+std::string ClaseDeCaja(const QWidget& caja) {
+    QString clase = QString::fromLatin1(caja.metaObject()->className());
+    if (!caja.objectName().isEmpty()) {
+        clase += QStringLiteral(" ") + caja.objectName();
+    }
+    clase += QStringLiteral(" \"") + caja.windowTitle() + QStringLiteral("\"");
+    if (const auto* mensaje = qobject_cast<const QMessageBox*>(&caja)) {
+        clase += QStringLiteral(" ícono %1").arg(static_cast<int>(mensaje->icon()));
+    }
+    return clase.toStdString();
+}
 
 // Lo que se asienta tras cada evento, como lo haría el bucle de eventos antes de la próxima mano
 // de la persona: activaciones, focos y lo que Qt dejó en la cola.
@@ -67,6 +97,7 @@ CuentasVentana& CuentasVentana::operator+=(const CuentasVentana& otras) {
     ganadas += otras.ganadas;
     salidas += otras.salidas;
     sondeos += otras.sondeos;
+    alcance += otras.alcance;
     return *this;
 }
 
@@ -107,7 +138,8 @@ private:
     CorridaVentana& corrida_;
 };
 
-CorridaVentana::CorridaVentana(std::uint64_t semillaJuego) {
+CorridaVentana::CorridaVentana(std::uint64_t semillaJuego, Costosas costosas)
+    : costosas_(costosas) {
     QApplication::setPalette(PaletaDe(0));
     SoltarTodo(nullptr);
     ajena_ = std::make_unique<QWidget>();
@@ -135,6 +167,26 @@ CorridaVentana::CorridaVentana(std::uint64_t semillaJuego) {
             }
         });
     }
+    // Hasta dónde llega el cursor: cada celda a la que llega y cada borde contra el que choca.
+    if (auto* cursor = ventana_->findChild<ui::ventana::CursorTeclado*>()) {
+        QObject::connect(cursor, &ui::ventana::CursorTeclado::Llega, vigia_.get(),
+                         [this](Bando bando, int celda, Llegada) {
+                             cuentas_.alcance.celdas[Rejilla(bando)].set(celda);
+                         });
+        QObject::connect(cursor, &ui::ventana::CursorTeclado::ContraElBorde, vigia_.get(),
+                         [this](Bando bando, int celda, Llegada llegada) {
+                             // Una flecha de arriba abajo choca arriba en la fila 0 y abajo en la
+                             // 9; una de lado, a la izquierda en la columna 0.
+                             const bool vertical = llegada == Llegada::PorLaColumna;
+                             const int linea = vertical ? celda / 10 : celda % 10;
+                             const int lado = (vertical ? 0 : 2) + (linea == 0 ? 0 : 1);
+                             cuentas_.alcance.bordes.set(
+                                 static_cast<std::size_t>(4 * Rejilla(bando) + lado));
+                         });
+    }
+    // La ventana se pinta entera al final de la corrida, no tras cada evento: pintarla lleva
+    // tanto como todo lo demás que hace un evento. Las cajas, una de cada tantas.
+    ventana_->setUpdatesEnabled(false);
     ventana_->show();
     ventana_->activateWindow();
     Asentar(ventana_.get());
@@ -184,24 +236,24 @@ std::optional<Falla> CorridaVentana::Explorar(std::size_t eventosDeArriba, const
 }
 
 std::optional<Falla> CorridaVentana::Correr(std::size_t eventosDeArriba, const Reponer* reponer) {
-    std::size_t deArriba = 0;
-    while (!falla_) {
-        if (cola_.Vacia()) {
-            if (reponer == nullptr || deArriba >= eventosDeArriba || Salio() ||
-                !cola_.Reponer((*reponer)(*this))) {
-                break;
+    std::function<Secuencia()> pedir;
+    if (reponer != nullptr) {
+        pedir = [&] { return (*reponer)(*this); };
+    }
+    BucleDeArriba(
+        cola_, eventosDeArriba, falla_, pedir, [this] { return Salio(); },
+        [this](const Evento& evento) {
+            ++cuentas_.eventos;
+            llamadasDelEvento_ = 0;
+            Entregar(evento);
+            Asentar(ventana_.get());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!falla_) {
+                ComprobarEnReposo();
             }
-        }
-        const Evento evento = cola_.Sacar();
-        ++deArriba;
-        ++cuentas_.eventos;
-        llamadasDelEvento_ = 0;
-        Entregar(evento);
-        Asentar(ventana_.get());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!falla_) {
-            ComprobarEnReposo();
-        }
+        });
+    if (!falla_) {
+        ComprobarAlFinal();
     }
     if (!falla_) {
         CerrarAlFinal();
@@ -273,6 +325,9 @@ void CorridaVentana::Entregar(const Evento& e) {
     case Tipo::Escribir:
         Escribir(TextoDe(e.dato));
         break;
+    case Tipo::Caminar:
+        Caminar(e.dato);
+        break;
     case Tipo::Foco:
         Activar(e.dato);
         break;
@@ -292,7 +347,7 @@ void CorridaVentana::Entregar(const Evento& e) {
         Llamar(e.dato);
         break;
     case Tipo::Sondeo:
-        if (profundidad_ == 1) {
+        if (profundidad_ == 1 && costosas_.sondear) {
             Sondear();
         }
         break;
@@ -384,11 +439,58 @@ void CorridaVentana::CerrarVentana(int dato) {
     }
 }
 
+int CorridaVentana::CeldaConFoco(int& rejilla) const {
+    int celda = -1;
+    rejilla = c_->RejillaDe(QApplication::focusWidget(), celda);
+    return rejilla < 0 ? -1 : celda;
+}
+
+void CorridaVentana::Caminar(int dato) {
+    // Como una persona con el teclado: Tab hasta la rejilla y flechas hasta la celda, primero
+    // por la columna y después por la fila. Con una caja arriba o el teclado en otro programa,
+    // las teclas no son para la ventana del juego: el camino se corta.
+    const Camino camino = CaminoDe(dato);
+    const auto enElJuego = [this] {
+        return QGuiApplication::focusWindow() == ventana_->windowHandle();
+    };
+    int rejilla = -1;
+    for (int tab = 0; tab < TabsHastaUnaRejilla && enElJuego(); ++tab) {
+        if (CeldaConFoco(rejilla) >= 0 && rejilla == camino.rejilla) {
+            break;
+        }
+        Pulsar({Qt::Key_Tab, Qt::NoModifier});
+    }
+    for (int paso = 0; paso < PasosHastaUnaCelda && enElJuego(); ++paso) {
+        const int celda = CeldaConFoco(rejilla);
+        if (celda < 0 || rejilla != camino.rejilla) {
+            return;
+        }
+        const int fila = camino.fila < 0 ? celda / 10 : camino.fila;
+        const int columna = camino.columna < 0 ? celda % 10 : camino.columna;
+        Qt::Key flecha = Qt::Key_unknown;
+        if (fila != celda / 10) {
+            flecha = fila < celda / 10 ? Qt::Key_Up : Qt::Key_Down;
+        } else if (columna != celda % 10) {
+            flecha = columna < celda % 10 ? Qt::Key_Left : Qt::Key_Right;
+        } else {
+            break;
+        }
+        Pulsar({flecha, Qt::NoModifier});
+    }
+    if (camino.contra != Qt::Key_unknown && enElJuego()) {
+        Pulsar({camino.contra, Qt::NoModifier});
+    }
+}
+
 void CorridaVentana::AlAbrirCaja(QPointer<QWidget> caja) {
     if (!Abierta(caja)) {
         return;
     }
     ++cuentas_.cajas;
+    ++cuentas_.alcance.cajas[ClaseDeCaja(*caja)];
+    if (cuentas_.cajas % CajaPintadaCada != 0) {
+        caja->setUpdatesEnabled(false);
+    }
     cajas_.push_back(caja);
     if (Salio()) {
         Fallar("tras salir no se abre ninguna caja");
@@ -540,7 +642,7 @@ void CorridaVentana::ComprobarAnidado() {
     }
     std::vector<std::string> rotas = prueba::InvariantesEnTodoMomento(Juego());
     ReglasDeLaVista(*c_, Juego().Vista(), rotas);
-    ReglasDelLector(*ventana_, *c_, false, rotas);
+    ComprobarLector(false, rotas);
     ReglasDelCursor(*c_, rotas);
     ReglasDeLasCajas(*ventana_, cajas_, rotas);
     Comprobar(std::move(rotas));
@@ -553,14 +655,88 @@ void CorridaVentana::ComprobarEnReposo() {
     }
     std::vector<std::string> rotas = prueba::InvariantesRotas(Juego());
     ReglasDeLaVista(*c_, Juego().Vista(), rotas);
-    // El árbol entero cada tanto: recorrerlo lleva más que todo lo demás junto.
-    ReglasDelLector(*ventana_, *c_, cuentas_.eventos % 8 == 0, rotas);
+    ComprobarLector(cuentas_.eventos % ArbolCada == 0, rotas);
     ReglasDelCursor(*c_, rotas);
     ReglasDeLasCajas(*ventana_, cajas_, rotas);
     Comprobar(std::move(rotas));
-    const bool ganada = Juego().Estado().JuegoTerminado;
-    cuentas_.ganadas += ganada && !ganada_ ? 1 : 0;
+    AnotarAlcance();
+}
+
+void CorridaVentana::AnotarAlcance() {
+    const EstadoJuego& e = Juego().Estado();
+    const bool ganada = e.JuegoTerminado;
+    if (ganada && !ganada_) {
+        ++cuentas_.ganadas;
+        ++(e.AciertosJugador == CeldasDeFlota ? cuentas_.alcance.ganadasPorElJugador
+                                              : cuentas_.alcance.ganadasPorLaMaquina);
+    }
     ganada_ = ganada;
+    int rejilla = -1;
+    if (const int celda = CeldaConFoco(rejilla); celda >= 0) {
+        cuentas_.alcance.celdas[static_cast<std::size_t>(rejilla)].set(
+            static_cast<std::size_t>(celda));
+    }
+    // Los trucos muestran el tamaño de los barcos escondidos en celdas sin tirar.
+    const VistaJuego& v = Juego().Vista();
+    const bool trucos = std::any_of(v.Label1.begin(), v.Label1.end(), [](const VistaCelda& c) {
+        return c.Fondo == Fondo::CaraBoton && !c.Texto.empty();
+    });
+    cuentas_.alcance.trucos += trucos && !trucosALaVista_ ? 1 : 0;
+    trucosALaVista_ = trucos;
+}
+
+void CorridaVentana::ComprobarLector(bool arbolEntero, std::vector<std::string>& rotas) {
+    // Lo que el lector lee en una celda sale de lo que la celda muestra y de si el foco llegó a
+    // ella (las coordenadas que dice dependen de cómo llegó): se leen de nuevo las celdas que
+    // cambiaron a la vista y las que el foco dejó o tomó. Todas, cada tanto y al final.
+    const VistaJuego& vista = Juego().Vista();
+    const QWidget* foco = QApplication::focusWidget();
+    QueLeer que{arbolEntero, {}, &vacias_};
+    if (!arbolEntero && leida_) {
+        for (int k = 0; k < CeldasPorRejilla; ++k) {
+            if (!(vista.Label1[k] == leida_->Label1[k])) {
+                que.celdas.push_back(k);
+            }
+            if (!(vista.Label2[k] == leida_->Label2[k])) {
+                que.celdas.push_back(CeldasPorRejilla + k);
+            }
+        }
+        for (const QWidget* enfocada : {focoLeido_, foco}) {
+            int celda = 0;
+            const int rejilla = c_->RejillaDe(enfocada, celda);
+            if (rejilla >= 0) {
+                que.celdas.push_back(rejilla * CeldasPorRejilla + celda);
+            }
+        }
+        if (que.celdas.empty()) {
+            return;
+        }
+    }
+    ReglasDelLector(*ventana_, *c_, que, rotas);
+    leida_ = vista;
+    focoLeido_ = foco;
+}
+
+void CorridaVentana::Pintar() {
+    ventana_->setUpdatesEnabled(true);
+    Asentar(ventana_.get());
+    ventana_->setUpdatesEnabled(false);
+}
+
+void CorridaVentana::ComprobarAlFinal() {
+    // Todo lo de cada evento y el árbol accesible entero, antes de que la persona cierre.
+    if (Salio()) {
+        return;
+    }
+    if (costosas_.pintar) {
+        Pintar();
+    }
+    std::vector<std::string> rotas = prueba::InvariantesRotas(Juego());
+    ReglasDeLaVista(*c_, Juego().Vista(), rotas);
+    ComprobarLector(true, rotas);
+    ReglasDelCursor(*c_, rotas);
+    ReglasDeLasCajas(*ventana_, cajas_, rotas);
+    Comprobar(std::move(rotas));
 }
 
 void CorridaVentana::ComprobarTrasSalir(bool enReposo) {

@@ -10,17 +10,21 @@
 // marcha, y uno de nivel n > 0 llega en la primera caja o bombeo que se abra a profundidad n o
 // menos mientras él sigue primero en la cola. Una caja sin más eventos para ella se responde con
 // Intro, Escape, el Intro del teclado numérico o su botón de cierre, por turno.
+#include "Alcance.h"
 #include "EventoVentana.h"
 #include "ReglasDeVentana.h"
 #include "robustez/ColaDeEventos.h"
 #include "robustez/Corrida.h"
 
 #include <QPointer>
+#include <QString>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +38,13 @@ class Form1;
 
 namespace zefrona::robustez::ventana {
 
+// Lo que cuesta mucho y el fuzzer hace solo en una de cada tantas entradas: probar F4 en un
+// proceso hijo (los eventos Sondeo) y pintar la ventana entera al final.
+struct Costosas {
+    bool sondear = true;
+    bool pintar = true;
+};
+
 struct CuentasVentana {
     std::uint64_t eventos = 0;  // entregados desde arriba
     std::uint64_t anidados = 0; // entregados dentro de una caja o de un bombeo
@@ -42,6 +53,7 @@ struct CuentasVentana {
     std::uint64_t ganadas = 0; // partidas llegadas a un ganador
     std::uint64_t salidas = 0; // con F4, "Salir" o el cierre de la ventana
     std::uint64_t sondeos = 0; // F4 probado en un proceso hijo
+    Alcance alcance;
 
     CuentasVentana& operator+=(const CuentasVentana& otras);
 };
@@ -51,8 +63,9 @@ public:
     static constexpr std::string_view Codigo = "so calm";
 
     // Pide una QApplication. El azar de la partida sale de un generador de semilla fija; la
-    // ventana ya está a la vista, cargada y con el teclado.
-    explicit CorridaVentana(std::uint64_t semillaJuego);
+    // ventana ya está a la vista, cargada y con el teclado. Sin sondear, los eventos Sondeo no
+    // hacen nada.
+    explicit CorridaVentana(std::uint64_t semillaJuego, Costosas costosas = {});
     ~CorridaVentana();
     CorridaVentana(const CorridaVentana&) = delete;
     CorridaVentana& operator=(const CorridaVentana&) = delete;
@@ -93,6 +106,9 @@ private:
     void Llamar(int dato);
     void Activar(int dato);
     void CerrarVentana(int dato);
+    void Caminar(int dato);
+    int CeldaConFoco(int& rejilla) const;
+    void AnotarAlcance();
     void Sondear();
     [[noreturn]] void SondearEnElHijo();
     void CerrarAlFinal();
@@ -101,6 +117,9 @@ private:
     void ComprobarAnidado();
     void ComprobarEnReposo();
     void ComprobarTrasSalir(bool enReposo);
+    void ComprobarLector(bool arbolEntero, std::vector<std::string>& rotas);
+    void ComprobarAlFinal();
+    void Pintar();
     void Comprobar(std::vector<std::string> rotas);
     void Fallar(std::string regla);
 
@@ -108,6 +127,7 @@ private:
     std::unique_ptr<Vigia> vigia_;
     std::unique_ptr<ui::Form1> ventana_;
     std::unique_ptr<ControlesPorNombre> c_;
+    Costosas costosas_;
 
     ColaDeEventos<Evento> cola_;
     int profundidad_ = 0;                  // eventos en marcha
@@ -118,6 +138,12 @@ private:
     int terminadas_ = 0;
     std::uint64_t llamadasDelEvento_ = 0; // cajas y bombeos desde el último evento de arriba
     std::optional<Foto> alSalir_;
+    // Lo que el lector leyó la última vez en las celdas: se lee de nuevo cuando cambia la vista
+    // o el foco, que es lo único de lo que depende.
+    std::optional<VistaJuego> leida_;
+    const QWidget* focoLeido_ = nullptr;
+    std::set<std::array<QString, 4>> vacias_; // ver QueLeer
+    bool trucosALaVista_ = false;
     std::optional<Falla> falla_;
     CuentasVentana cuentas_;
 };

@@ -10,11 +10,12 @@ namespace zefrona::robustez::ventana {
 
 namespace {
 
-// Las 64 casillas, repartidas como juega una persona: sobre todo clics, teclas y tics.
+// Las 64 casillas, repartidas como juega una persona: sobre todo clics, teclas, caminos del
+// cursor y tics.
 constexpr std::array<bytes::Casillas<Tipo>, CantidadDeTipos> TablaDeTipos{{
-    {Tipo::ClicJugador, 8},
-    {Tipo::ClicMaquina, 9},
-    {Tipo::Clic, 8},
+    {Tipo::ClicJugador, 7},
+    {Tipo::ClicMaquina, 8},
+    {Tipo::Clic, 7},
     {Tipo::DobleClic, 3},
     {Tipo::Apretar, 2},
     {Tipo::Soltar, 2},
@@ -22,11 +23,12 @@ constexpr std::array<bytes::Casillas<Tipo>, CantidadDeTipos> TablaDeTipos{{
     {Tipo::ClicEnPunto, 3},
     {Tipo::Tecla, 9},
     {Tipo::Escribir, 1},
+    {Tipo::Caminar, 5},
     {Tipo::Foco, 2},
     {Tipo::Cerrar, 1},
     {Tipo::Tema, 2},
-    {Tipo::Tic1, 4},
-    {Tipo::Tic2, 6},
+    {Tipo::Tic1, 3},
+    {Tipo::Tic2, 5},
     {Tipo::Llamar, 2},
     {Tipo::Sondeo, 1},
 }};
@@ -48,10 +50,14 @@ Evento Leer(std::uint8_t primero, std::uint8_t segundo, const CorridaVentana& co
 } // namespace
 
 CorridaDeBytes CorrerBytes(std::span<const std::uint8_t> bytes) {
+    return CorrerBytesCon(bytes, {});
+}
+
+CorridaDeBytes CorrerBytesCon(std::span<const std::uint8_t> bytes, Costosas costosas) {
     LectorDeBytes lector(bytes);
     CorridaDeBytes resultado;
     resultado.semilla = lector.Semilla();
-    CorridaVentana corrida(lector.Semilla());
+    CorridaVentana corrida(lector.Semilla(), costosas);
     resultado.falla = corrida.Explorar(bytes.size(), [&](const CorridaVentana& c) {
         return lector.Trozo(
             [&](std::uint8_t primero, std::uint8_t segundo) { return Leer(primero, segundo, c); });

@@ -4,7 +4,8 @@
 // leídos como los de la partida (ver robustez/LectorDeBytes.h): los dos primeros bytes son la
 // semilla y cada par que sigue es un evento; el segundo byte del par es el dato. En las celdas,
 // desde 100 el dato lo elige un jugador que mira la partida (donde entra el barco, un barco
-// enemigo, una celda sin tirar).
+// enemigo, una celda sin tirar). Un Caminar lleva el cursor con el teclado a cualquier celda o
+// contra cualquier borde (ver Entradas.h).
 #include "CorridaVentana.h"
 
 #include <cstdint>
@@ -21,5 +22,7 @@ struct CorridaDeBytes {
 };
 
 CorridaDeBytes CorrerBytes(std::span<const std::uint8_t> bytes);
+// Lo mismo, haciendo o no lo más costoso (ver Costosas).
+CorridaDeBytes CorrerBytesCon(std::span<const std::uint8_t> bytes, Costosas costosas);
 
 } // namespace zefrona::robustez::ventana

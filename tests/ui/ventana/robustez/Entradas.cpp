@@ -278,6 +278,29 @@ void Escribir(const QString& texto) {
     }
 }
 
+Camino CaminoDe(int dato) {
+    constexpr int Celdas = 100;
+    if (dato < 2 * Celdas) {
+        return Camino{dato / Celdas, (dato % Celdas) / 10, dato % 10};
+    }
+    const int borde = (dato - 2 * Celdas) % 8;
+    const int lado = borde % 4;
+    Camino camino{borde / 4};
+    // Arriba y abajo llevan a la fila del borde; izquierda y derecha, a la columna.
+    (lado < 2 ? camino.fila : camino.columna) = lado % 2 == 0 ? 0 : 9;
+    camino.contra = Lados[static_cast<std::size_t>(lado)];
+    return camino;
+}
+
+int LadoDe(Qt::Key flecha) {
+    for (std::size_t lado = 0; lado < Lados.size(); ++lado) {
+        if (Lados[lado] == flecha) {
+            return static_cast<int>(lado);
+        }
+    }
+    return -1;
+}
+
 const QPalette& PaletaDe(int dato) {
     static const std::array<QPalette, 4> paletas{
         ui::PaletaClara(), prueba::PaletaDe(prueba::BreezeOscuro),

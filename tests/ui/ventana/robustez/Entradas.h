@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <Qt>
+#include <array>
 #include <vector>
 
 class QPalette;
@@ -59,6 +60,23 @@ void PulsarEn(QWindow* ventana, const TeclaDeTabla& tecla);
 // Selecciona todo y escribe el texto dato: el código de los trucos o uno que se le parece.
 QString TextoDe(int dato);
 void Escribir(const QString& texto);
+
+// Adónde lleva el cursor un evento Caminar: de 0 a 199 a la celda dato % 100 de la rejilla
+// dato / 100 (0 la de la computadora, 1 la del jugador); desde 200, contra uno de los ocho bordes
+// (cuatro lados de cada rejilla): hasta la celda del borde en la fila o columna donde esté, y una
+// flecha más contra él. Una fila o columna -1 es "la que tenga el cursor".
+struct Camino {
+    int rejilla = 0;
+    int fila = -1;
+    int columna = -1;
+    Qt::Key contra = Qt::Key_unknown; // la flecha que choca con el borde, si la hay
+};
+Camino CaminoDe(int dato);
+// Los cuatro lados, en el orden de los bordes de Camino: arriba, abajo, izquierda, derecha.
+inline constexpr std::array<Qt::Key, 4> Lados{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+                                              Qt::Key_Right};
+// El lado contra el que choca una flecha: 0 a 3, o -1 si no es una flecha.
+int LadoDe(Qt::Key flecha);
 
 // Las paletas de la aplicación entre las que se cambia: la clara de siempre y temas oscuros.
 const QPalette& PaletaDe(int dato);

@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::array<std::string_view, CantidadDeTipos> Nombres{
     "ClicJugador", "ClicMaquina", "Clic",  "DobleClic", "Apretar", "Soltar",
-    "ClicDerecho", "ClicEnPunto", "Tecla", "Escribir",  "Foco",    "Cerrar",
-    "Tema",        "Tic1",        "Tic2",  "Llamar",    "Sondeo"};
+    "ClicDerecho", "ClicEnPunto", "Tecla", "Escribir",  "Caminar", "Foco",
+    "Cerrar",      "Tema",        "Tic1",  "Tic2",      "Llamar",  "Sondeo"};
 
 } // namespace
 

@@ -26,6 +26,7 @@ enum class Tipo : std::uint8_t {
                  // 16
     Tecla,    // la tecla dato de la tabla, a la ventana que tiene el teclado
     Escribir, // Ctrl+A y un texto (el código de los trucos u otro) en la ventana con el teclado
+    Caminar,  // con Tab y flechas, el cursor a una celda o contra un borde (ver Entradas.h)
     Foco,     // activa una ventana: la del juego, el cuadro "Acerca", la caja de arriba o una ajena
     Cerrar,   // el botón de cierre de la caja de arriba, del cuadro o de la ventana del juego
     Tema,     // la paleta de la aplicación: clara u oscura
@@ -44,7 +45,7 @@ constexpr bool LlevaDato(Tipo tipo) {
 }
 // Los que llegan como ratón o teclado de la persona.
 constexpr bool EsDeLaPersona(Tipo tipo) {
-    return tipo <= Tipo::Escribir;
+    return tipo <= Tipo::Caminar;
 }
 
 std::string_view NombreDe(Tipo tipo);

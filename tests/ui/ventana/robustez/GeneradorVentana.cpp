@@ -6,6 +6,7 @@
 #include "robustez/Opciones.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace zefrona::robustez::ventana {
@@ -17,8 +18,15 @@ using Opcion = OpcionDe<Evento>;
 // Las entradas de "Llamar" (ver CorridaVentana::Llamar): partida nueva, ayuda y "Salir".
 constexpr int LlamarNuevaPartida = 0;
 constexpr int LlamarSalir = 15;
-// La casilla de F4 en la tabla de teclas.
+// La casilla de F4 en la tabla de teclas, y las de la barra, Intro y el Intro del teclado
+// numérico, que hacen en la celda del cursor lo mismo que un clic.
 constexpr int CasillaF4 = 22;
+constexpr std::array<int, 3> CasillasDeClic{12, 14, 16};
+// Los datos de Caminar: las celdas de las dos rejillas y los ocho bordes (ver Entradas.h).
+constexpr int CaminosACeldas = 200;
+constexpr int Bordes = 8;
+// Cuántas veces la persona pone o tira con el teclado en vez de con el ratón.
+constexpr double ConElTeclado = 0.4;
 
 } // namespace
 
@@ -39,7 +47,14 @@ bool GeneradorVentana::Moneda(double probabilidad) {
 
 Secuencia GeneradorVentana::Trozo(const CorridaVentana& corrida) {
     Secuencia trozo{DeArriba(corrida)};
-    const Evento& primero = trozo.front();
+    const Evento primero = trozo.front();
+    // Un clic en una celda, a veces con el teclado: el cursor hasta ella y la barra o Intro.
+    const bool enCelda = primero.tipo == Tipo::ClicJugador || primero.tipo == Tipo::ClicMaquina;
+    if (enCelda && Moneda(ConElTeclado)) {
+        const int rejilla = primero.tipo == Tipo::ClicMaquina ? 0 : 1;
+        trozo = {Evento{Tipo::Caminar, 100 * rejilla + primero.dato % 100},
+                 Evento{Tipo::Tecla, CasillasDeClic[static_cast<std::size_t>(Hasta(3))]}};
+    }
     const bool abreCaja = primero.tipo == Tipo::ClicJugador || primero.tipo == Tipo::ClicMaquina ||
                           EsTemporizador(primero.tipo) || primero.tipo == Tipo::Llamar ||
                           primero.tipo == Tipo::Tecla;
@@ -99,7 +114,9 @@ Evento GeneradorVentana::DeArriba(const CorridaVentana& corrida) {
     agregar(0.2, Tipo::Clic, corrida.BlancoDe(QStringLiteral("chkDificultad")));
     agregar(0.1, Tipo::Clic, corrida.BlancoDe(QStringLiteral("Check2")));
     agregar(0.3, Tipo::ClicMaquina, Hasta(CeldasPorRejilla));
-    agregar(1, Tipo::Tecla, Hasta(8));        // una flecha
+    agregar(1, Tipo::Tecla, Hasta(8)); // una flecha
+    agregar(0.3, Tipo::Caminar, Hasta(CaminosACeldas));
+    agregar(0.2, Tipo::Caminar, CaminosACeldas + Hasta(Bordes));
     agregar(0.3, Tipo::Tecla, 8 + Hasta(10)); // Tab, Mayús+Tab, espacio, Intro, Escape
     return Elegir(opciones, Uniforme());
 }
@@ -124,6 +141,7 @@ Evento GeneradorVentana::Cualquiera(const CorridaVentana& corrida) {
         {0.5, Evento{Tipo::ClicEnPunto, Hasta(256)}},
         {2, Evento{Tipo::Tecla, tecla}},
         {0.1, Evento{Tipo::Escribir, Hasta(4)}},
+        {0.3, Evento{Tipo::Caminar, Hasta(CaminosACeldas + Bordes)}},
         {0.4, Evento{Tipo::Foco, Hasta(4)}},
         {0.2, Evento{Tipo::Cerrar, Moneda(pesos_.salir * 5) ? 2 : Hasta(2)}},
         {0.2, Evento{Tipo::Tema, Hasta(4)}},

@@ -12,13 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace zefrona::robustez::ventana {
@@ -52,10 +52,36 @@ Lectura Leer(QAccessibleInterface& nodo) {
 }
 
 // Las coordenadas, fuera: dos celdas sin tirar se leen igual salvo las coordenadas, que pueden ser
-// las dos o solo la que cambió con la flecha.
-QString SinCoordenadas(QString texto) {
-    static const QRegularExpression coordenadas(QStringLiteral("(, )?(fila|columna) [0-9]+"));
-    return texto.remove(coordenadas);
+// las dos o solo la que cambió con la flecha. A mano y no con una expresión regular: se hace con
+// cien celdas cada vez que la vista cambia.
+QString SinCoordenadas(const QString& texto) {
+    static constexpr std::array<std::u16string_view, 2> Palabras{u"fila ", u"columna "};
+    const QStringView todo(texto);
+    QString queda;
+    queda.reserve(texto.size());
+    qsizetype i = 0;
+    while (i < todo.size()) {
+        qsizetype fin = i;
+        // ", " antes de la coordenada, si lo hay, se va con ella.
+        const qsizetype palabra = todo.mid(i).startsWith(u", ") ? i + 2 : i;
+        for (const std::u16string_view nombre : Palabras) {
+            const qsizetype cifras = palabra + static_cast<qsizetype>(nombre.size());
+            if (todo.mid(palabra).startsWith(QStringView(nombre)) && cifras < todo.size() &&
+                todo[cifras].isDigit()) {
+                fin = cifras;
+                while (fin < todo.size() && todo[fin].isDigit()) {
+                    ++fin;
+                }
+                break;
+            }
+        }
+        if (fin > i) {
+            i = fin;
+        } else {
+            queda += todo[i++];
+        }
+    }
+    return queda;
 }
 
 // Recorre el árbol como un lector: de cada nodo a sus hijos, hasta donde llegue.
@@ -156,19 +182,25 @@ void ReglasDeLaVista(const ControlesPorNombre& c, const VistaJuego& v,
            "el menú y la caja de los trucos se ven como dice la vista");
 }
 
-void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, bool arbolEntero,
+void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, const QueLeer& que,
                      std::vector<std::string>& rotas) {
+    const bool todasLasCeldas = que.arbolEntero || que.celdas.empty();
     std::vector<QAccessibleInterface*> nodos;
-    if (arbolEntero) {
+    if (que.arbolEntero) {
         int cuantos = 0;
         bool invalido = false;
         Recorrer(QAccessible::queryAccessibleInterface(&ventana), 0, cuantos, nodos, invalido);
         Anotar(rotas, !invalido, "cada nodo del lector es de un control vivo");
-    } else {
+    } else if (todasLasCeldas) {
         for (const auto* celdas : {&c.Label1, &c.Label2}) {
             for (Celda* celda : *celdas) {
                 nodos.push_back(QAccessible::queryAccessibleInterface(celda));
             }
+        }
+    } else {
+        for (int k : que.celdas) {
+            nodos.push_back(
+                QAccessible::queryAccessibleInterface((k < 100 ? c.Label1 : c.Label2)[k % 100]));
         }
     }
     // Dónde está cada celda en la pantalla.
@@ -183,7 +215,12 @@ void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, bool arbol
 
     std::array<std::array<int, 100>, 2> vistos{};
     bool comoSeVe = true;
-    std::set<std::array<QString, 4>> vacias; // lecturas de las celdas de la computadora vacías
+    // Las lecturas de las celdas de la computadora vacías, también las guardadas de antes.
+    std::set<std::array<QString, 4>> propias;
+    std::set<std::array<QString, 4>>& vacias = que.vacias ? *que.vacias : propias;
+    if (todasLasCeldas) {
+        vacias.clear();
+    }
     for (QAccessibleInterface* nodo : nodos) {
         if (!nodo || !nodo->isValid()) {
             continue;
@@ -215,7 +252,7 @@ void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, bool arbol
             todas = todas && veces >= 1;
         }
     }
-    Anotar(rotas, todas, "el lector llega a cada celda de las dos rejillas");
+    Anotar(rotas, todas || !todasLasCeldas, "el lector llega a cada celda de las dos rejillas");
     Anotar(rotas, comoSeVe, "el lector lee en cada celda lo que muestra");
     Anotar(rotas, vacias.size() <= 1,
            "el lector lee igual toda celda de la computadora que no muestra nada: ningún barco "

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,12 +63,21 @@ struct ControlesPorNombre {
 // Los controles muestran la vista tal cual.
 void ReglasDeLaVista(const ControlesPorNombre& c, const VistaJuego& vista,
                      std::vector<std::string>& rotas);
+// Qué lee el lector: el árbol entero desde la ventana, como un lector que explora, o solo los
+// nodos de las celdas, que es mucho más rápido; de las celdas, todas o solo las dadas (0 a 99 las
+// de la computadora, 100 a 199 las del jugador). Las lecturas de las celdas de la computadora que
+// no muestran nada, sin sus coordenadas, se guardan de una vez a la otra: leer todas las celdas
+// las empieza de nuevo.
+struct QueLeer {
+    bool arbolEntero = false;
+    std::vector<int> celdas; // vacío: todas
+    std::set<std::array<QString, 4>>* vacias = nullptr;
+};
 // El lector llega a cada celda y lee lo que muestra; las celdas de la computadora que no
 // muestran nada se leen todas igual, salvo sus coordenadas: nada de un barco escondido. Un nodo
 // es de una celda si es su objeto o si ocupa en la pantalla justo su lugar, como las celdas de
-// una tabla. Con arbolEntero recorre el árbol desde la ventana, como un lector que explora; sin
-// él lee solo los nodos de las celdas, que es mucho más rápido.
-void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, bool arbolEntero,
+// una tabla.
+void ReglasDelLector(ui::Form1& ventana, const ControlesPorNombre& c, const QueLeer& que,
                      std::vector<std::string>& rotas);
 // El marco del cursor, si se ve, rodea la celda que tiene el foco.
 void ReglasDelCursor(const ControlesPorNombre& c, std::vector<std::string>& rotas);

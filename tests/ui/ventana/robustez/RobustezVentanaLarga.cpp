@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
                 Numero(c.eventos), Numero(c.anidados), segundos,
                 static_cast<double>(c.eventos + c.anidados) / segundos, Numero(c.cajas),
                 Numero(c.bombeos), Numero(c.ganadas), Numero(c.salidas), Numero(c.sondeos));
+    std::printf("%s", c.alcance.Tabla().c_str());
     if (informe.hallazgo) {
         std::printf("%s", informe.hallazgo->Texto().c_str());
         return EXIT_FAILURE;

@@ -25,7 +25,8 @@ TEST(RobustezVentana, UnasPartidasAlAzarNoRompenNingunaRegla) {
     const CuentasVentana& c = informe.cuentas;
     std::cout << c.eventos << " eventos de arriba, " << c.anidados << " anidados, " << c.cajas
               << " cajas, " << c.bombeos << " bombeos, " << c.ganadas << " ganadas, " << c.salidas
-              << " salidas, " << c.sondeos << " sondeos\n";
+              << " salidas, " << c.sondeos << " sondeos\n"
+              << c.alcance.Tabla();
     EXPECT_GE(c.ganadas, 2U);
     EXPECT_GT(c.cajas, 100U);
     EXPECT_GT(c.anidados, c.eventos / 20);
