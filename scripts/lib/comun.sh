@@ -118,8 +118,10 @@ probar_con_sanitizers() {
 #               ejecuciones en total, siempre las mismas para el mismo árbol, así el veredicto es
 #               del cambio y no de la suerte. La semilla de libFuzzer es fija y el corpus empieza
 #               vacío cada vez (corpus-fijo/); no usa lo que las comparaciones del programa dejan
-#               ver (-use_cmp=0), porque entre ellas hay direcciones, y las direcciones y el orden
-#               de las tablas de Qt quedan iguales de una corrida a otra (setarch -R, QT_HASH_SEED=0).
+#               ver (-use_cmp=0), porque entre ellas hay direcciones, ni cuántas veces pasa por
+#               cada rama (-use_counters=0), que en la ventana varía con los eventos que Qt junta
+#               o separa, y las direcciones y el orden de las tablas de Qt quedan iguales de una
+#               corrida a otra (setarch -R, QT_HASH_SEED=0).
 #   explorar S  la de scripts/fuzz: S segundos con una semilla al azar y todas las mañas de
 #               libFuzzer, desde lo que ya encontró (corpus/, crece de una corrida a la otra). Los
 #               hallazgos nuevos salen de aquí.
@@ -142,7 +144,7 @@ correr_fuzzer() {
             "probar otras entradas en otra corrida" >&2
         fijas=()
     fi
-    QT_HASH_SEED=0 con_sanitizers "${fijas[@]}" "$programa" -seed=1 -runs="$cuanto" -use_cmp=0 \
+    QT_HASH_SEED=0 con_sanitizers "${fijas[@]}" "$programa" -seed=1 -runs="$cuanto" -use_cmp=0 -use_counters=0 \
         "${comunes[@]}" "$carpeta/corpus-fijo" "$semillas"
 }
 
