@@ -12,10 +12,6 @@ namespace zefrona {
 
 namespace {
 
-const RejillaVista& RejillaDe(const VistaJuego& vista, Bando bando) {
-    return bando == Bando::Maquina ? vista.Label1 : vista.Label2;
-}
-
 // Cada parte es una oración. Los blancos del final no se dicen: "Mi tiro es: " espera el tiro.
 void Agregar(std::string& frase, std::string_view parte) {
     while (!parte.empty() && parte.back() == ' ') {

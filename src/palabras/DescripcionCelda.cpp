@@ -121,6 +121,10 @@ std::string Columna(int celda) {
 
 } // namespace
 
+const RejillaVista& RejillaDe(const VistaJuego& vista, Bando bando) {
+    return bando == Bando::Maquina ? vista.Label1 : vista.Label2;
+}
+
 std::string_view NombreDeRejilla(Bando bando) {
     return bando == Bando::Maquina ? "Mis barcos" : "Tus barcos";
 }

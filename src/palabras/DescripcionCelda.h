@@ -17,6 +17,9 @@ enum class Bando { Maquina, Jugador };
 
 using RejillaVista = std::array<VistaCelda, CeldasPorRejilla>;
 
+// Lo que la vista muestra en la rejilla de ese lado.
+const RejillaVista& RejillaDe(const VistaJuego& vista, Bando bando);
+
 // El rótulo que la ventana pone sobre la rejilla.
 std::string_view NombreDeRejilla(Bando bando);
 

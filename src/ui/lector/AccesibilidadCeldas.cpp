@@ -21,10 +21,6 @@ int Indice(Bando bando) {
     return bando == Bando::Maquina ? 0 : 1;
 }
 
-const RejillaVista& RejillaDe(const VistaJuego& vista, Bando bando) {
-    return bando == Bando::Maquina ? vista.Label1 : vista.Label2;
-}
-
 // Las cifras de Label3 que encabezan las columnas y las filas de cada rejilla.
 TablaDeCeldas::Cifras Cifras(const ControlesParaLeer& c, int primera) {
     TablaDeCeldas::Cifras cifras{};
