@@ -42,6 +42,20 @@ el_arranque() {
     echo "ventana \"Zefrona 1.6\" con el foco"
 }
 
+# Con el cuadro "Acerca del autor" detrás de la ventana del juego, F12 lo trae adelante (la
+# condición dada, con el nombre de la ventana) sin abrir otro, y Escape lo cierra y devuelve el
+# teclado al juego. Si no llega adelante, muestra lo que diga el mostrador dado y las ventanas.
+f12_trae_el_cuadro() {
+    local adelante="$1" mostrar="$2"
+    pulsar F12
+    esperar 100 "$adelante" 'Acerca del autor' ||
+        { echo "F12 no trajo el cuadro adelante$("$mostrar")"; ventanas; exit 1; }
+    [ "$(ventanas | grep -c ' Acerca del autor$')" -eq 1 ] || { echo "F12 abrió otro cuadro"; exit 1; }
+    echo "F12 trajo el cuadro adelante, con el foco"
+    pulsar Escape
+    esperar 100 solo_con_foco 'Zefrona 1.6'
+}
+
 # F1 abre las seis páginas de ayuda y Enter pasa de una a la siguiente, solo con el teclado.
 # Cada caja tiene que quedarse con el teclado: si no, Enter no le llega y la prueba falla.
 la_ayuda_entera() {

@@ -137,13 +137,8 @@ swaymsg '[title="^Zefrona 1\.6$"] focus' >/dev/null
 esperar 100 delante 'Zefrona 1.6' || { echo "la ventana del juego no pasó adelante"; exit 1; }
 ventanas | grep -qxF 'false Acerca del autor' || { echo "el cuadro se cerró"; exit 1; }
 echo "la ventana del juego adelante, el cuadro detrás"
-pulsar F12
-esperar 100 delante 'Acerca del autor' ||
-    { echo "F12 no trajo el cuadro adelante: arriba \"$(de_arriba)\""; ventanas; exit 1; }
-[ "$(ventanas | grep -c ' Acerca del autor$')" -eq 1 ] || { echo "F12 abrió otro cuadro"; exit 1; }
-echo "F12 trajo el cuadro adelante, con el foco"
-pulsar Escape
-esperar 100 solo_con_foco 'Zefrona 1.6'
+arriba() { echo ": arriba \"$(de_arriba)\""; }
+f12_trae_el_cuadro delante arriba
 
 la_ayuda_entera
 la_salida_con_F4

@@ -89,13 +89,7 @@ juego_con_el_cuadro_detras() { ventanas | grep -qxF 'true Zefrona 1.6' &&
 esperar 100 juego_con_el_cuadro_detras ||
     { echo "Super+Tab no pasó a la ventana del juego"; ventanas; exit 1; }
 echo "la ventana del juego con el foco, el cuadro detrás"
-pulsar F12
-esperar 100 con_foco 'Acerca del autor' ||
-    { echo "F12 no trajo el cuadro adelante"; ventanas; exit 1; }
-[ "$(ventanas | grep -c ' Acerca del autor$')" -eq 1 ] || { echo "F12 abrió otro cuadro"; exit 1; }
-echo "F12 trajo el cuadro adelante, con el foco"
-pulsar Escape
-esperar 100 solo_con_foco 'Zefrona 1.6'
+f12_trae_el_cuadro con_foco true
 
 la_ayuda_entera
 la_salida_con_F4
