@@ -289,7 +289,7 @@ void CorridaVentana::TerminarAlFinal() {
     cortando_ = true;
     cola_.Vaciar();
     std::vector<std::string> rotas = SalirConF4();
-    cortando_ = false;
+    cortando_ = falla_.has_value(); // una regla rota en medio ya cortó la corrida
     if (!falla_) {
         Comprobar(std::move(rotas));
     }
