@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,6 @@ class Seguidor final : public QObject {
 public:
     Seguidor(QWidget& control, std::function<void(QWidget&)> poner)
         : QObject(&control), control_(control), poner_(std::move(poner)) {}
-    ~Seguidor() override;
 
     void Poner() { poner_(control_); }
 
@@ -37,17 +37,7 @@ public:
         if (!vigia) {
             vigia = new Vigia(*QCoreApplication::instance());
         }
-        vigia->seguidores_.emplace_back(&seguidor);
-    }
-
-    // Un seguidor que muere sale de la lista: una ventana que se abre y se cierra muchas veces
-    // no la hace crecer hasta el próximo cambio de tema.
-    static void Olvidar(const Seguidor& seguidor) {
-        if (Vigia* vigia = Unico().data()) {
-            std::erase_if(vigia->seguidores_, [&seguidor](const QPointer<Seguidor>& s) {
-                return s.isNull() || s.data() == &seguidor;
-            });
-        }
+        vigia->Agregar(seguidor);
     }
 
 protected:
@@ -64,6 +54,18 @@ protected:
     }
 
 private:
+    // Los seguidores que murieron quedan nulos en la lista y salen todos juntos cuando la lista
+    // dobla lo que quedó vivo la última vez: una ventana que se abre y se cierra muchas veces no
+    // la hace crecer sin fin, y cerrar una ventana de doscientas celdas no recorre la lista
+    // doscientas veces.
+    void Agregar(Seguidor& seguidor) {
+        if (seguidores_.size() >= 2 * vivos_) {
+            std::erase_if(seguidores_, [](const QPointer<Seguidor>& s) { return s.isNull(); });
+            vivos_ = std::max<std::size_t>(seguidores_.size(), 64);
+        }
+        seguidores_.emplace_back(&seguidor);
+    }
+
     static QPointer<Vigia>& Unico() {
         static QPointer<Vigia> vigia;
         return vigia;
@@ -74,11 +76,8 @@ private:
     }
 
     std::vector<QPointer<Seguidor>> seguidores_;
+    std::size_t vivos_ = 64;
 };
-
-Seguidor::~Seguidor() {
-    Vigia::Olvidar(*this);
-}
 
 } // namespace
 

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <span>
+#include <string_view>
 
 namespace {
 
@@ -19,12 +21,20 @@ namespace {
 // tiempo que libFuzzer da a una entrada.
 constexpr std::size_t IntentosDeEncoger = 300;
 
-// F4 en un proceso hijo copia el proceso entero, sanitizers incluidos, y pintar la ventana entera
-// lleva casi tanto como abrirla: se hacen en una entrada de cada tantas, empezando por la
-// primera, así una entrada repetida sola los hace igual.
-constexpr std::uint64_t SondearCada = 16;
-constexpr std::uint64_t PintarCada = 4;
-std::uint64_t entradas = 0;
+// F4 se prueba al final de las entradas (tres semillas de cada cuatro terminan así, ver
+// CorridaVentana::TerminarAlFinal), en este mismo proceso, desde el estado en que quedó: probarlo
+// además en medio, en un proceso hijo, copia el proceso entero con los sanitizers y no encuentra
+// nada que el final de otra entrada no encuentre, porque cada estado del medio es el final de una
+// entrada más corta. Pintar la ventana entera lleva casi tanto como abrirla: se hace en una entrada
+// de cada tantas, elegida por sus propios bytes y no por cuántas vinieron antes, así la misma
+// entrada se pinta siempre igual, repetida sola o cuando libFuzzer la corre otra vez para buscar
+// fugas (lo que depende de cuántas cosas Qt liberó a tiempo y no de la entrada).
+constexpr std::size_t PintarCada = 4;
+
+bool Pintar(const std::uint8_t* datos, std::size_t tamano) {
+    const std::string_view bytes(reinterpret_cast<const char*>(datos), tamano);
+    return std::hash<std::string_view>{}(bytes) % PintarCada == 0;
+}
 
 // Hasta dónde llegaron todas las entradas, escrito al terminar.
 zefrona::robustez::ventana::Alcance alcance;
@@ -48,8 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     using namespace zefrona::robustez::ventana;
-    const Costosas costosas{entradas % SondearCada == 0, entradas % PintarCada == 0};
-    ++entradas;
+    const Costosas costosas{.sondear = false, .pintar = Pintar(datos, tamano)};
     const CorridaDeBytes corrida = CorrerBytesCon(std::span(datos, tamano), costosas);
     alcance += corrida.cuentas.alcance;
     if (corrida.falla) {

@@ -42,6 +42,18 @@ constexpr std::uint64_t LimiteDeLlamadas = 20'000;
 constexpr std::uint64_t ArbolCada = 32;
 constexpr std::uint64_t CajaPintadaCada = 8;
 
+// Lo que F4 deja tras de sí, y el código con que sale el proceso hijo que rompe la primera (el
+// siguiente, la segunda...).
+constexpr std::array<std::string_view, 3> ReglasDeF4{
+    "F4 termina el programa una vez",
+    "tras F4 no late ningún temporizador",
+    "tras F4 no queda ninguna ventana del juego a la vista",
+};
+constexpr int SalidaDeLaRegla = 10;
+
+// Una semilla de cada tantas termina la corrida cerrando la ventana en vez de con F4.
+constexpr std::uint64_t CerrarCada = 4;
+
 // Tab pasa por las casillas, las opciones y las dos rejillas: con esto llega a cualquiera.
 constexpr int TabsHastaUnaRejilla = 24;
 // Una flecha por paso: de una esquina a la opuesta son dieciocho.
@@ -97,6 +109,7 @@ CuentasVentana& CuentasVentana::operator+=(const CuentasVentana& otras) {
     ganadas += otras.ganadas;
     salidas += otras.salidas;
     sondeos += otras.sondeos;
+    finalesConF4 += otras.finalesConF4;
     alcance += otras.alcance;
     return *this;
 }
@@ -139,7 +152,7 @@ private:
 };
 
 CorridaVentana::CorridaVentana(std::uint64_t semillaJuego, Costosas costosas)
-    : costosas_(costosas) {
+    : semilla_(semillaJuego), costosas_(costosas) {
     QApplication::setPalette(PaletaDe(0));
     SoltarTodo(nullptr);
     ajena_ = std::make_unique<QWidget>();
@@ -256,9 +269,33 @@ std::optional<Falla> CorridaVentana::Correr(std::size_t eventosDeArriba, const R
         ComprobarAlFinal();
     }
     if (!falla_) {
-        CerrarAlFinal();
+        TerminarAlFinal();
     }
     return falla_;
+}
+
+void CorridaVentana::TerminarAlFinal() {
+    // Al final de la corrida la persona se va: con F4 o, en una semilla de cada tantas, cerrando
+    // la ventana. F4 aquí, en este proceso, prueba la salida desde el estado en que terminó cada
+    // corrida sin pagar la copia del proceso que cuesta probarla en medio (ver Sondear).
+    if (Salio() || !ventana_) {
+        return;
+    }
+    if (semilla_ % CerrarCada == 0) {
+        CerrarAlFinal();
+        return;
+    }
+    ++cuentas_.finalesConF4;
+    cortando_ = true;
+    cola_.Vaciar();
+    std::vector<std::string> rotas = SalirConF4();
+    cortando_ = falla_.has_value(); // una regla rota en medio ya cortó la corrida
+    if (!falla_) {
+        Comprobar(std::move(rotas));
+    }
+    if (!falla_) {
+        ComprobarTrasSalir(true);
+    }
 }
 
 void CorridaVentana::CerrarAlFinal() {
@@ -602,7 +639,12 @@ void CorridaVentana::Sondear() {
         esperado = hijo < 0 ? hijo : waitpid(hijo, &estado, 0);
     } while (esperado < 0 && hijo >= 0 && errno == EINTR);
     if (esperado != hijo || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
-        Fallar("F4 termina el programa limpio desde cualquier estado");
+        // El hijo dice con su código de salida cuál de las reglas de F4 rompió, para que la falla
+        // se llame igual que si F4 se pulsara aquí.
+        const int rota = WIFEXITED(estado) ? WEXITSTATUS(estado) - SalidaDeLaRegla : -1;
+        Fallar(esperado == hijo && rota >= 0 && rota < static_cast<int>(ReglasDeF4.size())
+                   ? std::string(ReglasDeF4[static_cast<std::size_t>(rota)])
+                   : "F4 termina el programa limpio desde cualquier estado");
     }
 }
 
@@ -610,21 +652,7 @@ void CorridaVentana::SondearEnElHijo() {
     // Una copia del programa en este mismo momento: la persona vuelve a la ventana y pulsa F4.
     cortando_ = true;
     cola_.Vaciar();
-    ventana_->activateWindow();
-    Asentar(ventana_.get());
-    Pulsar({Qt::Key_F4, Qt::NoModifier});
-    Asentar(ventana_.get());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::vector<std::string> rotas;
-    if (terminadas_ != 1 || !Juego().Terminado()) {
-        rotas.emplace_back("F4 termina el programa una vez");
-    }
-    if (c_->Timer1->isActive() || c_->Timer2->isActive()) {
-        rotas.emplace_back("tras F4 no late ningún temporizador");
-    }
-    if (!VentanasDelJuego(*ventana_).empty() || QApplication::activeModalWidget()) {
-        rotas.emplace_back("tras F4 no queda ninguna ventana del juego a la vista");
-    }
+    const std::vector<std::string> rotas = SalirConF4();
     c_.reset();
     ventana_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -632,7 +660,32 @@ void CorridaVentana::SondearEnElHijo() {
         std::fprintf(stderr, "En el hijo: %s\n", regla.c_str());
     }
     std::fflush(nullptr);
-    _exit(rotas.empty() ? 0 : 3);
+    if (rotas.empty()) {
+        _exit(0);
+    }
+    const auto rota = std::find(ReglasDeF4.begin(), ReglasDeF4.end(), rotas.front());
+    _exit(SalidaDeLaRegla + static_cast<int>(rota - ReglasDeF4.begin()));
+}
+
+std::vector<std::string> CorridaVentana::SalirConF4() {
+    // La persona vuelve a la ventana del juego y pulsa F4.
+    ventana_->activateWindow();
+    Asentar(ventana_.get());
+    Pulsar({Qt::Key_F4, Qt::NoModifier});
+    Asentar(ventana_.get());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::array<bool, ReglasDeF4.size()> cumplidas{
+        terminadas_ == 1 && Juego().Terminado(),
+        !c_->Timer1->isActive() && !c_->Timer2->isActive(),
+        VentanasDelJuego(*ventana_).empty() && !QApplication::activeModalWidget(),
+    };
+    std::vector<std::string> rotas;
+    for (std::size_t regla = 0; regla < ReglasDeF4.size(); ++regla) {
+        if (!cumplidas[regla]) {
+            rotas.emplace_back(ReglasDeF4[regla]);
+        }
+    }
+    return rotas;
 }
 
 void CorridaVentana::ComprobarAnidado() {

@@ -50,9 +50,10 @@ struct CuentasVentana {
     std::uint64_t anidados = 0; // entregados dentro de una caja o de un bombeo
     std::uint64_t cajas = 0;    // cajas modales abiertas y respondidas
     std::uint64_t bombeos = 0;
-    std::uint64_t ganadas = 0; // partidas llegadas a un ganador
-    std::uint64_t salidas = 0; // con F4, "Salir" o el cierre de la ventana
-    std::uint64_t sondeos = 0; // F4 probado en un proceso hijo
+    std::uint64_t ganadas = 0;      // partidas llegadas a un ganador
+    std::uint64_t salidas = 0;      // con F4, "Salir" o el cierre de la ventana
+    std::uint64_t sondeos = 0;      // F4 probado en un proceso hijo
+    std::uint64_t finalesConF4 = 0; // corridas terminadas con F4, en este proceso
     Alcance alcance;
 
     CuentasVentana& operator+=(const CuentasVentana& otras);
@@ -70,11 +71,12 @@ public:
     CorridaVentana(const CorridaVentana&) = delete;
     CorridaVentana& operator=(const CorridaVentana&) = delete;
 
-    // Entrega la secuencia entera y cierra la ventana; para en la primera regla rota.
+    // Entrega la secuencia entera y la persona se va con F4 o cerrando la ventana, según la
+    // semilla; para en la primera regla rota.
     std::optional<Falla> Repetir(const Secuencia& secuencia);
 
     // Entrega eventos de arriba hasta el límite, pidiendo un trozo nuevo cada vez que la cola se
-    // vacía, y cierra la ventana. Lo anotado se repite igual con Repetir.
+    // vacía, y la persona se va como en Repetir. Lo anotado se repite igual con Repetir.
     using Reponer = std::function<Secuencia(const CorridaVentana&)>;
     std::optional<Falla> Explorar(std::size_t eventosDeArriba, const Reponer& reponer);
 
@@ -111,6 +113,8 @@ private:
     void AnotarAlcance();
     void Sondear();
     [[noreturn]] void SondearEnElHijo();
+    std::vector<std::string> SalirConF4(); // las reglas que rompe
+    void TerminarAlFinal();
     void CerrarAlFinal();
     QWidget* CuadroAcerca() const;
     QWidget* CajaDeArriba() const;
@@ -127,6 +131,7 @@ private:
     std::unique_ptr<Vigia> vigia_;
     std::unique_ptr<ui::Form1> ventana_;
     std::unique_ptr<ControlesPorNombre> c_;
+    std::uint64_t semilla_;
     Costosas costosas_;
 
     ColaDeEventos<Evento> cola_;

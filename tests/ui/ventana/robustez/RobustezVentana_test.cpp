@@ -25,13 +25,16 @@ TEST(RobustezVentana, UnasPartidasAlAzarNoRompenNingunaRegla) {
     const CuentasVentana& c = informe.cuentas;
     std::cout << c.eventos << " eventos de arriba, " << c.anidados << " anidados, " << c.cajas
               << " cajas, " << c.bombeos << " bombeos, " << c.ganadas << " ganadas, " << c.salidas
-              << " salidas, " << c.sondeos << " sondeos\n"
+              << " salidas, " << c.sondeos << " sondeos, " << c.finalesConF4
+              << " terminadas con F4\n"
               << c.alcance.Tabla();
     EXPECT_GE(c.ganadas, 2U);
     EXPECT_GT(c.cajas, 100U);
     EXPECT_GT(c.anidados, c.eventos / 20);
     EXPECT_GE(c.salidas, plan.semillas);
     EXPECT_GE(c.sondeos, 5U);
+    // F4 al final de la corrida, en el mismo proceso: lo único que lo prueba en el fuzzer.
+    EXPECT_GE(c.finalesConF4, 1U);
 }
 
 } // namespace
