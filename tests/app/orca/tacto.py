@@ -50,13 +50,22 @@ LINEA = {
     "informacion del sistema": EN_LAS_40,
 }
 
+# Dónde pone una versión de Orca lo que no pone donde las otras. Orca 48 no muestra la caja junto
+# al botón con el foco: el juego pone las palabras de la caja en el nombre del botón, delante de
+# él, y el botón queda en la misma línea tras ellas, a un avance de distancia.
+LINEA_EN = {
+    48: {"aceptar": EN_LA_LINEA},
+}
+
 # Lo que una versión de Orca no pone en la línea, y se anota en la tabla sin hacer fallar la
-# prueba. Orca 48 no muestra en la línea lo que rodea al foco: ni la tabla de la celda ni la caja
-# del botón, y el cuadro o la caja que se abre se ve solo el instante en que aparece, en sus
-# primeras 40 celdas, antes de que llegue el foco al botón. La caja que sigue a otra sí llega,
-# en la descripción de su botón (CajaTrasCaja).
+# prueba. Orca 48 no muestra en la línea nada de lo que rodea al foco: braille_generator.py
+# (_generate_ancestors) lo muestra solo con el ajuste enableBrailleContext, que ya no está en su
+# settings.py, y settings_manager.get_setting da None por un ajuste que no está. Lo que sí muestra
+# del foco (su nombre, sus rótulos y su descripción) Orca 48 también lo dice al llegar a él: el
+# nombre de la rejilla en la celda se oiría en cada flecha. Con enableBrailleContext = True en
+# orca-customizations.py, Orca 48 la muestra como Orca 43.
 NO_LLEGA = {
-    48: {"mia", "tuya", "acerca", "le diste", "te di"},
+    48: {"mia", "tuya", "acerca"},
 }
 
 # Cuánto puede tardar la línea en mostrar lo que Orca ya dijo: Orca escribe en la línea junto
@@ -103,6 +112,7 @@ class Tacto(Oido):
         super().__init__(*argumentos)
         self.linea = linea
         self.no_llega = NO_LLEGA.get(version, set())
+        self.donde = {**LINEA, **LINEA_EN.get(version, {})}
         self.version = version
         self.no_llegaron = []
         self.desde_tecla = 0  # la primera línea braille del paso
@@ -157,7 +167,7 @@ class Tacto(Oido):
 
     def _tocar(self, que, esperadas):
         """Busca en la línea cada frase dicha en el paso, según su clase."""
-        buscadas = [(frase, LINEA.get(getattr(frase, "nombre", None), EN_LA_LINEA))
+        buscadas = [(frase, self.donde.get(getattr(frase, "nombre", None), EN_LA_LINEA))
                     for frase in esperadas]
         buscadas = [(frase, donde) for frase, donde in buscadas if donde != SOLO_VOZ]
         sabidas = [frase for frase, _ in buscadas
