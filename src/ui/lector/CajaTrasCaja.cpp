@@ -2,6 +2,7 @@
 
 #include "Anunciador.h"
 #include "ConTextoFijo.h"
+#include "PalabrasEnElBoton.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QList>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -65,20 +65,6 @@ private:
     }
 };
 
-// Lo que dice una caja, con su punto: tras él viene el nombre del botón, y el lector hace la
-// misma pausa que hacía entre la caja y el botón.
-QString ConPunto(const QString& frase) {
-    static const QRegularExpression fin(QStringLiteral("[.!?]$"));
-    return fin.match(frase).hasMatch() ? frase : frase + QLatin1Char('.');
-}
-
-// El nombre de siempre del botón, el que Qt le da sin nombre propio: su texto, sin el & del atajo.
-QString NombreDelBoton(QAbstractButton& boton) {
-    boton.setAccessibleName(QString());
-    QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(&boton);
-    return interfaz ? interfaz->text(QAccessible::Name) : boton.text();
-}
-
 QAccessibleInterface* InterfazDeCaja(const QString&, QObject* objeto) {
     if (auto* caja = qobject_cast<QMessageBox*>(objeto)) {
         return new InterfazCaja(caja);
@@ -94,6 +80,7 @@ CajaTrasCaja::CajaTrasCaja(QObject& duenio) : QObject(&duenio) {
         return true;
     }();
     (void)instalada;
+    InstalarInterfazDeCuadros();
     qApp->installEventFilter(this);
 }
 

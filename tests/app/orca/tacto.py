@@ -50,11 +50,11 @@ LINEA = {
     "informacion del sistema": EN_LAS_40,
 }
 
-# Dónde pone una versión de Orca lo que no pone donde las otras. Orca 48 no muestra la caja junto
-# al botón con el foco: el juego pone las palabras de la caja en el nombre del botón, delante de
-# él, y el botón queda en la misma línea tras ellas, a un avance de distancia.
+# Dónde pone una versión de Orca lo que no pone donde las otras. Orca 48 no muestra la caja ni el
+# cuadro junto al botón con el foco: el juego pone sus palabras en el nombre del botón, delante de
+# él, y el botón queda en la misma línea tras ellas, a uno o más avances de distancia.
 LINEA_EN = {
-    48: {"aceptar": EN_LA_LINEA},
+    48: {"aceptar": EN_LA_LINEA, "ok": EN_LA_LINEA},
 }
 
 # Lo que una versión de Orca no pone en la línea, y se anota en la tabla sin hacer fallar la
@@ -65,7 +65,7 @@ LINEA_EN = {
 # nombre de la rejilla en la celda se oiría en cada flecha. Con enableBrailleContext = True en
 # orca-customizations.py, Orca 48 la muestra como Orca 43.
 NO_LLEGA = {
-    48: {"mia", "tuya", "acerca"},
+    48: {"mia", "tuya"},
 }
 
 # Cuánto puede tardar la línea en mostrar lo que Orca ya dijo: Orca escribe en la línea junto
@@ -93,7 +93,9 @@ def unir(ventanas):
         desde = next((p for p in range(len(linea)) if ventana.startswith(linea[p:])),
                      len(linea))
         if desde == len(linea) and linea and not linea.endswith(" "):
+            # Sin nada en común, la ventana anterior terminó en un blanco que se vio cortado.
             linea += " "
+            desde = len(linea)
         linea = linea[:desde] + ventana
     return linea
 
