@@ -26,13 +26,13 @@ namespace {
 // palabras de una caja de un solo botón van en el nombre del botón, y la caja se queda sin nombre
 // y sin texto, que si no se oirían dos veces.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-constexpr bool PalabrasEnElBoton = true;
+constexpr bool CajasConPalabrasEnElBoton = true;
 #else
-constexpr bool PalabrasEnElBoton = false;
+constexpr bool CajasConPalabrasEnElBoton = false;
 #endif
 
 bool ConSusPalabrasEnElBoton(const QMessageBox& caja) {
-    return PalabrasEnElBoton && caja.buttons().size() == 1;
+    return CajasConPalabrasEnElBoton && caja.buttons().size() == 1;
 }
 
 // Una caja de mensajes para el lector: una alerta cuyo nombre es su título y cuyo texto es el
