@@ -58,14 +58,18 @@ LINEA_EN = {
 }
 
 # Lo que una versión de Orca no pone en la línea, y se anota en la tabla sin hacer fallar la
-# prueba. Orca 48 no muestra en la línea nada de lo que rodea al foco: braille_generator.py
-# (_generate_ancestors) lo muestra solo con el ajuste enableBrailleContext, que ya no está en su
-# settings.py, y settings_manager.get_setting da None por un ajuste que no está. Lo que sí muestra
-# del foco (su nombre, sus rótulos y su descripción) Orca 48 también lo dice al llegar a él: el
-# nombre de la rejilla en la celda se oiría en cada flecha. Con enableBrailleContext = True en
+# prueba. Orca 48 no muestra en la línea nada de lo que rodea al foco, como la rejilla de la celda:
+# braille_generator.py, _generate_ancestors (línea 224), lo muestra solo con el ajuste
+# enableBrailleContext, que ya no está en su settings.py, y settings_manager.get_setting (línea
+# 298) da None por un ajuste que no está. Lo que sí muestra de un botón con el foco
+# (_generate_push_button, línea 1146: sus rótulos, su nombre, su papel y su descripción) lo dice
+# también al llegar a él (speech_generator.py, línea 3483): el nombre de la rejilla en la celda
+# se oiría en cada flecha. Con orca.settings.enableBrailleContext = True en
 # orca-customizations.py, Orca 48 la muestra como Orca 43.
+FUERA_DEL_FOCO = ("Orca 48 no muestra lo que rodea al foco sin enableBrailleContext "
+                  "(braille_generator.py, _generate_ancestors)")
 NO_LLEGA = {
-    48: {"mia", "tuya"},
+    48: {"mia": FUERA_DEL_FOCO, "tuya": FUERA_DEL_FOCO},
 }
 
 # Cuánto puede tardar la línea en mostrar lo que Orca ya dijo: Orca escribe en la línea junto
@@ -113,7 +117,7 @@ class Tacto(Oido):
     def __init__(self, version, linea, *argumentos):
         super().__init__(*argumentos)
         self.linea = linea
-        self.no_llega = NO_LLEGA.get(version, set())
+        self.no_llega = NO_LLEGA.get(version, {})
         self.donde = {**LINEA, **LINEA_EN.get(version, {})}
         self.version = version
         self.no_llegaron = []
@@ -227,6 +231,8 @@ class Tacto(Oido):
             veces = {}
             for cual in self.no_llegaron:
                 veces[cual] = veces.get(cual, 0) + 1
+            motivos = sorted({self.no_llega[cual.rsplit(": ", 1)[1]] for cual in veces})
             filas += ["", f"No llegan a la línea con Orca {self.version}: "
-                      + "; ".join(f"{cual} ({n})" for cual, n in veces.items())]
+                      + "; ".join(f"{cual} ({n})" for cual, n in veces.items())
+                      + ". Por qué: " + "; ".join(motivos) + "."]
         return "\n".join(filas)
