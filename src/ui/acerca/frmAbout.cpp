@@ -13,6 +13,7 @@
 #include "ui/comun/PaletaClara.h"
 #include "ui/comun/SeguirAlTema.h"
 #include "ui/comun/Twips.h"
+#include "ui/lector/PalabrasEnElBoton.h"
 
 #include <QApplication>
 #include <QColor>
@@ -201,6 +202,8 @@ void frmAbout::CrearControles() {
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
 
     cmdOK->setFocus();
+    // Lo que Orca 48 muestra en la línea braille de un cuadro es solo el botón con el foco.
+    lector::PalabrasEnElBoton(*this, {lblDescription}, *cmdOK);
 }
 
 frmAbout* frmAbout::Mostrar(QWidget* ventanaPrincipal) {

@@ -2,12 +2,14 @@
 
 #include "Anunciador.h"
 #include "ConTextoFijo.h"
+#include "PalabrasEnElBoton.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
@@ -19,13 +21,48 @@ namespace zefrona::ui::lector {
 
 namespace {
 
+// Con Qt 6.8 o más (y los lectores de su tiempo) la línea braille muestra solo el control con el
+// foco, sin la ventana que lo tiene, y no hay cómo mostrar algo en ella sin que se oiga: las
+// palabras de una caja de un solo botón van en el nombre del botón, y la caja se queda sin nombre
+// y sin texto, que si no se oirían dos veces.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool CajasConPalabrasEnElBoton = true;
+#else
+constexpr bool CajasConPalabrasEnElBoton = false;
+#endif
+
+bool ConSusPalabrasEnElBoton(const QMessageBox& caja) {
+    return CajasConPalabrasEnElBoton && caja.buttons().size() == 1;
+}
+
 // Una caja de mensajes para el lector: una alerta cuyo nombre es su título y cuyo texto es el
 // de la caja, solo para leer. Los lectores leen el texto de una alerta tras su nombre; sin él,
 // Orca 48 busca rótulos de tres palabras o más y calla "Te dí", y una descripción con el texto
-// la haría decir dos veces a Orca 43, que la lee además de los rótulos.
+// la haría decir dos veces a Orca 43, que la lee además de los rótulos. Si sus palabras van en
+// su botón, la caja no tiene nombre ni texto.
 class InterfazCaja final : public ConTextoFijo<QMessageBox> {
 public:
     explicit InterfazCaja(QMessageBox* caja) : ConTextoFijo(caja, QAccessible::AlertMessage) {}
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        if (tipo == QAccessible::TextInterface && EnSuBoton()) {
+            return nullptr;
+        }
+        return ConTextoFijo::interface_cast(tipo);
+    }
+
+    // Sin nombre propio Qt le daría el título de la ventana.
+    QString text(QAccessible::Text que) const override {
+        if ((que == QAccessible::Name || que == QAccessible::Value) && EnSuBoton()) {
+            return {};
+        }
+        return ConTextoFijo::text(que);
+    }
+
+private:
+    bool EnSuBoton() const {
+        return ConSusPalabrasEnElBoton(*static_cast<const QMessageBox*>(object()));
+    }
 };
 
 QAccessibleInterface* InterfazDeCaja(const QString&, QObject* objeto) {
@@ -43,6 +80,7 @@ CajaTrasCaja::CajaTrasCaja(QObject& duenio) : QObject(&duenio) {
         return true;
     }();
     (void)instalada;
+    InstalarInterfazDeCuadros();
     qApp->installEventFilter(this);
 }
 
@@ -65,8 +103,8 @@ bool CajaTrasCaja::eventFilter(QObject* objeto, QEvent* evento) {
     return false;
 }
 
-// Con Qt 6.8 o más (y los lectores de su tiempo) la línea braille no muestra la caja junto al
-// botón, y un lector que lee el texto de la caja tras su nombre diría dos veces un texto corto.
+// Con Qt 6.4 (y Orca 43) la línea braille muestra la caja junto al botón con el foco, y un
+// lector que lee el texto de la caja tras su nombre no lee aparte un rótulo que ya está en él.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 constexpr bool CajaConSuTextoEnElNombre = false;
 #else
@@ -82,11 +120,26 @@ void CajaTrasCaja::Mostrada(QMessageBox& caja) const {
     const QString entre = titulo.endsWith(':') ? QStringLiteral(" ") : QStringLiteral(": ");
     const QString completa = titulo + entre + caja.text();
     const QString delante = antes.isEmpty() ? QString() : antes + QStringLiteral(". ");
+    const QList<QAbstractButton*> botones = caja.buttons();
+
+    if (ConSusPalabrasEnElBoton(caja)) {
+        QAbstractButton& boton = *botones.front();
+        // "Mi tiro es: 2,3. La máquina dice: Te dí. Aceptar": el lector lo dice y lo muestra al
+        // llegar el foco al botón, también si toma la caja por la ventana de antes.
+        boton.setAccessibleName(ConPunto(delante + completa) + QLatin1Char(' ') +
+                                NombreDelBoton(boton));
+        boton.setAccessibleDescription(QString());
+        // El rótulo con el texto, ligado al botón, ya no es un texto suelto de la caja que el
+        // lector lea al abrirla.
+        if (auto* rotulo = caja.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            rotulo->setBuddy(&boton);
+        }
+        return;
+    }
+
     // "Mi tiro es: 6,3. La máquina dice: Te dí".
     const QString nombre = delante + (CajaConSuTextoEnElNombre ? completa : titulo);
     caja.setAccessibleName(nombre);
-
-    const QList<QAbstractButton*> botones = caja.buttons();
     if (botones.size() != 1) {
         return;
     }

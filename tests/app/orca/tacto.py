@@ -50,13 +50,26 @@ LINEA = {
     "informacion del sistema": EN_LAS_40,
 }
 
+# Dónde pone una versión de Orca lo que no pone donde las otras. Orca 48 no muestra la caja ni el
+# cuadro junto al botón con el foco: el juego pone sus palabras en el nombre del botón, delante de
+# él, y el botón queda en la misma línea tras ellas, a uno o más avances de distancia.
+LINEA_EN = {
+    48: {"aceptar": EN_LA_LINEA, "ok": EN_LA_LINEA},
+}
+
 # Lo que una versión de Orca no pone en la línea, y se anota en la tabla sin hacer fallar la
-# prueba. Orca 48 no muestra en la línea lo que rodea al foco: ni la tabla de la celda ni la caja
-# del botón, y el cuadro o la caja que se abre se ve solo el instante en que aparece, en sus
-# primeras 40 celdas, antes de que llegue el foco al botón. La caja que sigue a otra sí llega,
-# en la descripción de su botón (CajaTrasCaja).
+# prueba. Orca 48 no muestra en la línea nada de lo que rodea al foco, como la rejilla de la celda:
+# braille_generator.py, _generate_ancestors (línea 224), lo muestra solo con el ajuste
+# enableBrailleContext, que ya no está en su settings.py, y settings_manager.get_setting (línea
+# 298) da None por un ajuste que no está. Lo que sí muestra de un botón con el foco
+# (_generate_push_button, línea 1146: sus rótulos, su nombre, su papel y su descripción) lo dice
+# también al llegar a él (speech_generator.py, línea 3483): el nombre de la rejilla en la celda
+# se oiría en cada flecha. Con orca.settings.enableBrailleContext = True en
+# orca-customizations.py, Orca 48 la muestra como Orca 43.
+FUERA_DEL_FOCO = ("Orca 48 no muestra lo que rodea al foco sin enableBrailleContext "
+                  "(braille_generator.py, _generate_ancestors)")
 NO_LLEGA = {
-    48: {"mia", "tuya", "acerca", "le diste", "te di"},
+    48: {"mia": FUERA_DEL_FOCO, "tuya": FUERA_DEL_FOCO},
 }
 
 # Cuánto puede tardar la línea en mostrar lo que Orca ya dijo: Orca escribe en la línea junto
@@ -84,7 +97,9 @@ def unir(ventanas):
         desde = next((p for p in range(len(linea)) if ventana.startswith(linea[p:])),
                      len(linea))
         if desde == len(linea) and linea and not linea.endswith(" "):
+            # Sin nada en común, la ventana anterior terminó en un blanco que se vio cortado.
             linea += " "
+            desde = len(linea)
         linea = linea[:desde] + ventana
     return linea
 
@@ -102,7 +117,8 @@ class Tacto(Oido):
     def __init__(self, version, linea, *argumentos):
         super().__init__(*argumentos)
         self.linea = linea
-        self.no_llega = NO_LLEGA.get(version, set())
+        self.no_llega = NO_LLEGA.get(version, {})
+        self.donde = {**LINEA, **LINEA_EN.get(version, {})}
         self.version = version
         self.no_llegaron = []
         self.desde_tecla = 0  # la primera línea braille del paso
@@ -157,7 +173,7 @@ class Tacto(Oido):
 
     def _tocar(self, que, esperadas):
         """Busca en la línea cada frase dicha en el paso, según su clase."""
-        buscadas = [(frase, LINEA.get(getattr(frase, "nombre", None), EN_LA_LINEA))
+        buscadas = [(frase, self.donde.get(getattr(frase, "nombre", None), EN_LA_LINEA))
                     for frase in esperadas]
         buscadas = [(frase, donde) for frase, donde in buscadas if donde != SOLO_VOZ]
         sabidas = [frase for frase, _ in buscadas
@@ -215,6 +231,8 @@ class Tacto(Oido):
             veces = {}
             for cual in self.no_llegaron:
                 veces[cual] = veces.get(cual, 0) + 1
+            motivos = sorted({self.no_llega[cual.rsplit(": ", 1)[1]] for cual in veces})
             filas += ["", f"No llegan a la línea con Orca {self.version}: "
-                      + "; ".join(f"{cual} ({n})" for cual, n in veces.items())]
+                      + "; ".join(f"{cual} ({n})" for cual, n in veces.items())
+                      + ". Por qué: " + "; ".join(motivos) + "."]
         return "\n".join(filas)

@@ -606,10 +606,11 @@ private slots:
             abierta->close();
         });
         caja.Mostrar(Aviso{"Te dí", "La máquina dice:", Icono::Exclamacion});
+        const QString palabras = PalabrasDeCaja("La máquina dice:", "Te dí");
         QCOMPARE(papel, QString("alerta"));
-        QCOMPARE(titulo, NombreDeCaja("La máquina dice:", "Te dí"));
-        QCOMPARE(texto, QString("Te dí"));
-        QVERIFY(!boton.isEmpty());
+        QCOMPARE(titulo, NombreDeCaja(palabras));
+        QCOMPARE(texto, NombreDeCaja(palabras).isEmpty() ? QString() : QString("Te dí"));
+        QCOMPARE(boton, NombreDeBotonDeCaja(palabras));
     }
 
     // Una caja que se abre en cuanto se cierra otra, sin volver al bucle de eventos, lleva su
@@ -637,8 +638,22 @@ private slots:
             QTimer::singleShot(0, leerYCerrar);
             caja.Mostrar(Aviso{texto, "La máquina dice:", Icono::Ninguno});
         }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QCOMPARE(leidas, (QStringList{"OK | ", "OK | La máquina te habla: y encima lo hundiste",
                                       "OK | ", "OK | La máquina dice: y encima te lo hundí"}));
+#else
+        // Con Qt 6.8 toda caja se lee en su botón, la que sigue a otra también.
+        QCOMPARE(
+            leidas,
+            (QStringList{
+                NombreDeBotonDeCaja(PalabrasDeCaja("La máquina te habla", "Le diste a mi barco")) +
+                    " | ",
+                NombreDeBotonDeCaja(PalabrasDeCaja("La máquina te habla", "y encima lo hundiste")) +
+                    " | ",
+                NombreDeBotonDeCaja(PalabrasDeCaja("La máquina dice:", "Te dí")) + " | ",
+                NombreDeBotonDeCaja(PalabrasDeCaja("La máquina dice:", "y encima te lo hundí")) +
+                    " | "}));
+#endif
     }
 };
 

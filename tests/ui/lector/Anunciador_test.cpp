@@ -50,7 +50,7 @@ private:
             Esperar();
             return;
         }
-        nombres << Nombre(abierta);
+        nombres << LeidoDeCaja(abierta);
         abierta->buttons().front()->click();
     }
 };
@@ -142,10 +142,11 @@ private slots:
         cajas.Mostrar(Aviso{"y encima te lo hundí", "La máquina te habla", Icono::Ninguno});
         VolverAlBucle();
         QCOMPARE(oido.Tomar(aviso), QStringList{});
-        QCOMPARE(
-            lectora.nombres,
-            (QStringList{"Mi turno. Mi tiro es: 2,3. " + NombreDeCaja("La máquina dice:", "Te dí"),
-                         NombreDeCaja("La máquina te habla", "y encima te lo hundí")}));
+        QCOMPARE(lectora.nombres,
+                 (QStringList{
+                     LeidoDeCaja(PalabrasDeCaja("La máquina dice:", "Te dí",
+                                                "Mi turno. Mi tiro es: 2,3. ")),
+                     LeidoDeCaja(PalabrasDeCaja("La máquina te habla", "y encima te lo hundí"))}));
 
         aviso->Decir(QStringLiteral("Tu turno"));
         VolverAlBucle();
@@ -228,8 +229,8 @@ private slots:
         lectora.Esperar();
         ventana.TickTimer2();
         VolverAlBucle();
-        QCOMPARE(lectora.nombres,
-                 QStringList{"Mi tiro es: 1,1. " + NombreDeCaja("La máquina dice:", "Te dí")});
+        QCOMPARE(lectora.nombres, QStringList{LeidoDeCaja(PalabrasDeCaja(
+                                      "La máquina dice:", "Te dí", "Mi tiro es: 1,1. "))});
         QCOMPARE(oido.Tomar(aviso), QStringList{LeidoDelAviso(aviso)});
         QVERIFY(!LeidoDelAviso(aviso).contains(QStringLiteral("Mi tiro es")));
     }

@@ -1,7 +1,9 @@
-// Las cajas de mensajes de verdad como las lee un lector de pantalla: una alerta que se llama
-// como su título seguido de su texto (lo que Orca muestra de ella en la línea braille) y cuyo
-// texto para leer es el de la caja, aunque tenga menos de tres palabras, sin repetirlo en una
-// descripción.
+// Las cajas de mensajes de verdad como las lee un lector de pantalla. Con Qt 6.4, una alerta que se
+// llama como su título seguido de su texto (lo que Orca 43 muestra de ella en la línea braille) y
+// cuyo texto para leer es el de la caja, aunque tenga menos de tres palabras, sin repetirlo en una
+// descripción. Con Qt 6.8, una alerta sin nombre ni texto cuyo botón se llama como las palabras
+// de la caja seguidas de su nombre de siempre (Orca 48 muestra en la línea solo el botón), y cuyo
+// rótulo queda ligado al botón: un rótulo suelto de la caja Orca 48 lo lee al abrirla.
 #include "AvisosSinPantalla.h"
 #include "Lector.h"
 #include "game/Textos.h"
@@ -10,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -23,7 +26,8 @@ namespace {
 
 struct Leida {
     QAccessible::Role papel;
-    QString nombre, valor, texto, descripcion, boton;
+    QString nombre, valor, texto, descripcion, boton, nombreDelBoton;
+    bool rotuloDelBoton;
 };
 
 // Lee la caja abierta como un lector y la cierra.
@@ -34,12 +38,16 @@ void LeerYCerrar(Leida& leida) {
         return;
     }
     QAccessibleInterface* caja = Interfaz(abierta);
+    QAbstractButton* boton = abierta->buttons().front();
+    auto* rotulo = abierta->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     leida = {caja->role(),
              caja->text(QAccessible::Name),
              Leer(abierta, QAccessible::Value),
              TextoLeido(abierta),
              Descripcion(abierta),
-             Descripcion(abierta->buttons().front())};
+             Descripcion(boton),
+             Nombre(boton),
+             rotulo && rotulo->buddy() == boton};
     abierta->buttons().front()->click();
 }
 
@@ -85,13 +93,22 @@ private slots:
         Leida leida;
         QTimer::singleShot(0, [&leida] { LeerYCerrar(leida); });
         cajas.Mostrar(Aviso{texto.toStdString(), titulo.toStdString(), Icono::Ninguno});
+        const QString palabras = PalabrasDeCaja(titulo, texto);
         QCOMPARE(leida.papel, QAccessible::AlertMessage);
-        QCOMPARE(leida.nombre, NombreDeCaja(titulo, texto));
+        QCOMPARE(leida.nombre, NombreDeCaja(palabras));
+        QCOMPARE(leida.descripcion, QString());
+        QCOMPARE(leida.nombreDelBoton, NombreDeBotonDeCaja(palabras));
+        // Sola, la caja no lleva nada en la descripción de su botón.
+        QCOMPARE(leida.boton, QString());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QCOMPARE(leida.valor, texto);
         QCOMPARE(leida.texto, texto);
-        QCOMPARE(leida.descripcion, QString());
-        // Sola, la caja no lleva nada en su botón: el lector la lee entera al abrirse.
-        QCOMPARE(leida.boton, QString());
+        QVERIFY(!leida.rotuloDelBoton);
+#else
+        QCOMPARE(leida.valor, QString());
+        QCOMPARE(leida.texto, QString("(sin texto)"));
+        QVERIFY(leida.rotuloDelBoton);
+#endif
     }
 };
 
