@@ -668,7 +668,12 @@ void CorridaVentana::SondearEnElHijo() {
 }
 
 std::vector<std::string> CorridaVentana::SalirConF4() {
-    // La persona vuelve a la ventana del juego y pulsa F4.
+    // La persona vuelve a la ventana del juego y pulsa F4. Si había un menú abierto (el de un
+    // clic derecho en el código de los trucos, por ejemplo), el clic con que vuelve lo cierra,
+    // como Qt cierra un menú cuando se hace clic fuera de él; si no, F4 le llegaría al menú.
+    for (int menus = 0; menus < 8 && QApplication::activePopupWidget(); ++menus) {
+        QApplication::activePopupWidget()->close();
+    }
     ventana_->activateWindow();
     Asentar(ventana_.get());
     Pulsar({Qt::Key_F4, Qt::NoModifier});

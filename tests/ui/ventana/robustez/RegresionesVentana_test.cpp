@@ -51,6 +51,20 @@ TEST(RegresionVentana, UnaCajaRespondidaDentroDeOtraDejaActivaLaDeAfuera) {
     EXPECT_FALSE(falla) << Describir(falla);
 }
 
+// Con el menú de un clic derecho abierto sobre el código de los trucos, la prueba de F4 pulsaba
+// la tecla sin cerrarlo, y el menú se la quedaba. La persona vuelve a la ventana con un clic, que
+// cierra el menú; F4 entonces termina el programa.
+TEST(RegresionVentana, ElClicQueVuelveALaVentanaCierraElMenuAbierto) {
+    CorridaVentana corrida(1000287);
+    const auto falla = corrida.Repetir({
+        {Llamar, 3},
+        {Llamar, 13},
+        {ClicDerecho, 15},
+        {Sondeo},
+    });
+    EXPECT_FALSE(falla) << Describir(falla);
+}
+
 // La alarma con que libFuzzer mide el tiempo de cada entrada cortaba la espera del proceso hijo
 // que prueba F4, y la corrida lo tomaba por una salida fallida. Aquí una alarma cada milisegundo,
 // sin reanudar lo que corta, cae de seguro en la espera.
