@@ -16,8 +16,8 @@ void RegistrarSustitutosDeFuentes();
 QString FamiliaInstalada(const QString& familia);
 
 // Hace en otro hilo lo que la primera pregunta por una letra hace en este: arrancar fontconfig
-// (leer sus decenas de archivos de configuración y sus cachés), preguntarle por la familia y llenar la
-// base de letras de Qt. Desde entonces FamiliaInstalada espera esa respuesta en vez de preguntar
+// (leer sus decenas de archivos de configuración y sus cachés), preguntarle por la familia y llenar
+// la base de letras de Qt. Desde entonces FamiliaInstalada espera esa respuesta en vez de preguntar
 // otra vez. Se llama una vez, desde el hilo principal y con la aplicación ya creada: la base de
 // letras es de la plataforma de Qt.
 void AdelantarFamiliaInstalada(const QString& familia);
