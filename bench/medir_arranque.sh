@@ -3,20 +3,24 @@
 # de Qt del mismo tamaño), en un Xvfb propio, alternando juego y piso corrida por corrida; y el
 # primer cuadro de la presentación contra una ventana vacía de su tamaño, que va en cada vuelta.
 #
-#   bench/medir_arranque.sh [-b CARPETA_DE_COMPILACION] [-n PARES]
+#   bench/medir_arranque.sh [-b CARPETA_DE_COMPILACION] [-n PARES] [-c]
 #
 # Por defecto usa build/ y 10 pares, más un par de calentamiento que no se cuenta (llena las
-# cachés de letras y de disco). Cada par tarda unos 35 s; la ventana vacía, menos de uno.
+# cachés de letras y de disco). Cada par tarda unos 35 s; la ventana vacía, menos de uno. Con -c
+# mide solo el primer cuadro: juego y ventana vacía alternados, sin piso ni reposo, unos 3 s por
+# vuelta, para comparar versiones con muchas vueltas.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 compilacion="$raiz/build"
 pares=10
-while getopts "b:n:" opcion; do
+solo_cuadro=
+while getopts "b:n:c" opcion; do
     case "$opcion" in
     b) compilacion="$(cd "$OPTARG" && pwd)" ;;
     n) pares="$OPTARG" ;;
-    *) echo "uso: $0 [-b CARPETA_DE_COMPILACION] [-n PARES]" >&2; exit 2 ;;
+    c) solo_cuadro=1 ;;
+    *) echo "uso: $0 [-b CARPETA_DE_COMPILACION] [-n PARES] [-c]" >&2; exit 2 ;;
     esac
 done
 
@@ -131,6 +135,56 @@ correr() {
         'BEGIN { printf "%.1f %.1f %.1f %d %d %d %.1f\n", p, q - p, q - d, r, h, c, f }'
 }
 
+# Para los resúmenes: la mediana y un cuantil (0,25 y 0,75 dan el cuartil del medio) de los n
+# primeros valores de v, que quedan ordenados.
+estadistica='
+function ordenar(v, n,   i, j, t) {
+    for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
+}
+function cuantil(v, n, q,   lugar, abajo) {
+    if (n == 0) return "nan"
+    ordenar(v, n)
+    lugar = 1 + q * (n - 1); abajo = int(lugar)
+    return abajo >= n ? v[n] : v[abajo] + (lugar - abajo) * (v[abajo + 1] - v[abajo])
+}
+function mediana(v, n) { return cuantil(v, n, 0.5) }
+function meta(nombre, cumple) {
+    printf "%-9s  %s\n", cumple ? "cumple" : "NO CUMPLE", nombre
+    return !cumple
+}'
+
+# Solo el primer cuadro: por vuelta el juego hasta su presentación y la ventana vacía.
+if [ -n "$solo_cuadro" ]; then
+    echo "Display $DISPLAY, $pares vueltas (juego y ventana vacía, sin piso ni reposo) y una de"
+    echo "calentamiento."
+    correr "$juego" "$titulo_juego" sin_reposo >/dev/null
+    correr "$vacia" "$titulo_vacia" sin_reposo >/dev/null
+    echo "Por vuelta: ms hasta la primera ventana y hasta su primer cuadro, del juego (la"
+    echo "presentación) y de la ventana vacía, y el cociente de los primeros cuadros."
+    printf '%-6s | %-14s | %-14s | %s\n' vuelta juego vacía juego/vacía
+    for i in $(seq "$pares"); do
+        correr "$juego" "$titulo_juego" sin_reposo >>"$temporal/juego"
+        correr "$vacia" "$titulo_vacia" sin_reposo >>"$temporal/vacia"
+        read -r ja jf < <(tail -n 1 "$temporal/juego")
+        read -r va vf < <(tail -n 1 "$temporal/vacia")
+        printf '%-6s | %5s %5s ms | %5s %5s ms | %s\n' "$i" "$ja" "$jf" "$va" "$vf" \
+            "$(awk -v j="$jf" -v v="$vf" 'BEGIN { printf "%.3f", j / v }')"
+    done
+    paste -d ' ' "$temporal/juego" "$temporal/vacia" | awk "$estadistica"'
+    { n++; ja[n] = $1; jf[n] = $2; va[n] = $3; vf[n] = $4; ca[n] = $1 / $3; cf[n] = $2 / $4 }
+    END {
+        print ""
+        printf "%10s %10s %12s %s\n", "juego", "vacía", "juego/vacía", " (p25-p75)  medianas"
+        printf "%10.1f %10.1f %12.3f (%.3f-%.3f)  %s\n", mediana(ja, n), mediana(va, n), mediana(ca, n),
+            cuantil(ca, n, 0.25), cuantil(ca, n, 0.75), "arranque hasta la primera ventana (ms)"
+        printf "%10.1f %10.1f %12.3f (%.3f-%.3f)  %s\n", mediana(jf, n), mediana(vf, n), mediana(cf, n),
+            cuantil(cf, n, 0.25), cuantil(cf, n, 0.75), "arranque hasta el primer cuadro (ms)"
+        print ""
+        exit meta("primer cuadro de la presentación <= 1,25 × el de la ventana vacía", mediana(cf, n) <= 1.25)
+    }'
+    exit
+fi
+
 echo "Display $DISPLAY, $pares pares (juego, piso, con la ventana vacía entre uno y otro) y uno de"
 echo "calentamiento."
 correr "$juego" "$titulo_juego" >/dev/null
@@ -155,12 +209,7 @@ done
 
 # Medianas de cada columna y de los cocientes juego/piso y juego/vacía de cada vuelta; un
 # cociente con piso 0 no se cuenta. Después, las metas.
-paste -d ' ' "$temporal/juego" "$temporal/piso" "$temporal/vacia" | awk '
-function mediana(v, n,   i, j, t) {
-    for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
-    if (n == 0) return "nan"
-    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-}
+paste -d ' ' "$temporal/juego" "$temporal/piso" "$temporal/vacia" | awk "$estadistica"'
 {
     n++
     # juego: $1 arranque, $2 presentación, $3 hueco, $4 rss5, $5 pico, $6 cpu, $7 primer cuadro;
@@ -192,7 +241,8 @@ END {
     printf "%10.1f %10.1f %10.3f  %s\n", mediana(jf, n), mediana(vf, n), mediana(cvf, n), "arranque hasta el primer cuadro (ms)"
     printf "presentación: mínima %.1f ms, máxima %.1f ms\n", pmin, pmax
     printf "retiro a ventana principal: mínimo %.1f ms, máximo %.1f ms\n", dmin, dmax
-    printf "primer cuadro juego/vacía: mínimo %.3f, máximo %.3f\n", fmin, fmax
+    printf "primer cuadro juego/vacía: cuartil del medio %.3f-%.3f, mínimo %.3f, máximo %.3f\n",
+        cuantil(cvf, n, 0.25), cuantil(cvf, n, 0.75), fmin, fmax
 
     print ""
     fallas = 0
@@ -203,8 +253,4 @@ END {
     fallas += meta("memoria pico <= 1,25 × piso", mediana(ch, n) <= 1.25)
     fallas += meta("procesador en reposo <= 50 ms", mediana(jc, n) <= 50)
     exit (fallas > 0)
-}
-function meta(nombre, cumple) {
-    printf "%-9s  %s\n", cumple ? "cumple" : "NO CUMPLE", nombre
-    return !cumple
 }'

@@ -156,6 +156,9 @@ void frmSplash::ArmarContenido() {
     for (const FichaDeRotulo& r : Rotulos) {
         rotulos_.*r.destino = CrearRotulo(r, arial, marco);
     }
+    // El marco no lleva título, pero el estilo mide su letra igual: con la de un rótulo no abre
+    // otra (la del sistema) antes del primer cuadro. Sin título, la letra no cambia su dibujo.
+    marco->setFont(rotulos_.lblLicenseTo->font());
     CargarVentana();
 
     // Las teclas pasan por la ventana antes que por sus controles.

@@ -8,11 +8,21 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QString>
+#include <future>
 #include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Mientras el servidor X crea y muestra la presentación (y Qt se conecta al bus de la sesión
+    // para los lectores de pantalla), un hilo arranca fontconfig y la base de letras de Qt y otro
+    // carga los lectores de imágenes: el estilo dibuja el marco de la presentación desde una
+    // imagen PNG, y leer la primera imagen carga todos los lectores que hay instalados. No antes
+    // de crear la aplicación: un hilo más a la vez demora su arranque casi lo que le ahorra.
+    zefrona::ui::AdelantarFamiliaInstalada(QStringLiteral("Arial"));
+    const std::future<void> lectores =
+        std::async(std::launch::async, [] { QImageReader::supportedImageFormats(); });
     QApplication::setApplicationName(QStringLiteral("Zefrona"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(zefrona::VersionMayor)

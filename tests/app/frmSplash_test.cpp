@@ -3,8 +3,10 @@
 #include "app/frmSplash.h"
 #include "ui/comun/Recursos.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -177,6 +179,21 @@ private slots:
         QVERIFY(nombre.font().bold());
         QCOMPARE(nombre.pos(), QPoint(160, 76));
         QCOMPARE(nombre.size(), nombre.sizeHint());
+    }
+
+    // El marco lleva la letra de un rótulo para no abrir otra antes del primer cuadro: sin título,
+    // su dibujo es el mismo con cualquier letra, la del sistema incluida.
+    void ElMarcoSeDibujaIgualConCualquierLetra() {
+        Presentacion p;
+        auto* marco = p.ventana->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        QCOMPARE(marco->font(), p.Rotulo("lblLicenseTo").font());
+        const QImage conLaDelRotulo = marco->grab().toImage();
+        QFont grande = QApplication::font();
+        grande.setPointSize(30);
+        for (const QFont& letra : {QApplication::font(), grande}) {
+            marco->setFont(letra);
+            QCOMPARE(marco->grab().toImage(), conLaDelRotulo);
+        }
     }
 
     // Los rótulos ajustados a la derecha toman el ancho de su texto sin moverse de su borde

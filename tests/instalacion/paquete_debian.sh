@@ -53,9 +53,13 @@ cargados=(
     "Depends|$(letra 'Comic Neue')"                         # en lugar de Comic Sans MS
     "Recommends|$plugins/platforms/libqwayland-generic.so" # la ventana en Wayland sin X
 )
-# Las bibliotecas que nombra el ejecutable, donde el cargador las encuentra en este sistema.
+# Las bibliotecas que nombra el ejecutable, donde el cargador las encuentra en este sistema. El
+# cargador mismo (ld-linux, nombrado cuando el juego usa variables de hilo de libstdc++) sale en
+# ldd con su ruta, sin "=>".
 while read -r biblioteca; do
-    ruta="$(ldd "$juego" | awk -v b="$biblioteca" '$1 == b && $2 == "=>" { print $3 }')"
+    ruta="$(ldd "$juego" | awk -v b="$biblioteca" '
+        $1 == b && $2 == "=>" { print $3 }
+        $2 != "=>" && substr($1, length($1) - length(b)) == "/" b { print $1 }')"
     cargados+=("Depends|${ruta:-$biblioteca}")
 done < <(objdump -p "$juego" | awk '$1 == "NEEDED" { print $2 }')
 

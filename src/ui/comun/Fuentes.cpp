@@ -6,7 +6,9 @@
 #include <QString>
 #include <array>
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <memory>
+#include <optional>
 
 namespace zefrona::ui {
 
@@ -52,9 +54,8 @@ void Registrar(const Sustituto& s) {
     }
 }
 
-} // namespace
-
-QString FamiliaInstalada(const QString& familia) {
+// La familia que fontconfig usa para dibujar la pedida.
+QString PreguntarFamiliaInstalada(const QString& familia) {
     using Patron = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const QByteArray nombre = familia.toUtf8();
     const Patron pedido(FcPatternCreate(), &FcPatternDestroy);
@@ -68,6 +69,35 @@ QString FamiliaInstalada(const QString& familia) {
         return familia;
     }
     return QString::fromUtf8(reinterpret_cast<const char*>(instalada));
+}
+
+// La pregunta que AdelantarFamiliaInstalada dejó corriendo en otro hilo.
+struct Adelantada {
+    QString familia;
+    std::shared_future<QString> respuesta;
+};
+std::optional<Adelantada> adelantada;
+
+} // namespace
+
+void AdelantarFamiliaInstalada(const QString& familia) {
+    adelantada = Adelantada{familia, std::async(std::launch::async, [familia] {
+                                         QString instalada = PreguntarFamiliaInstalada(familia);
+                                         QFontDatabase::families();
+                                         return instalada;
+                                     }).share()};
+}
+
+QString FamiliaInstalada(const QString& familia) {
+    if (adelantada) {
+        // Se espera aun para otra familia: dos arranques de fontconfig a la vez leerían todo dos
+        // veces, uno en cada hilo.
+        const QString respuesta = adelantada->respuesta.get();
+        if (adelantada->familia == familia) {
+            return respuesta;
+        }
+    }
+    return PreguntarFamiliaInstalada(familia);
 }
 
 QFont LetraDeLosControles() {

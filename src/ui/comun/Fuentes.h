@@ -15,6 +15,13 @@ void RegistrarSustitutosDeFuentes();
 // letras que el juego carga por su cuenta (la Tahoma de fonts-wine).
 QString FamiliaInstalada(const QString& familia);
 
+// Hace en otro hilo lo que la primera pregunta por una letra hace en este: arrancar fontconfig
+// (leer sus decenas de archivos de configuración y sus cachés), preguntarle por la familia y llenar
+// la base de letras de Qt. Desde entonces FamiliaInstalada espera esa respuesta en vez de preguntar
+// otra vez. Se llama una vez, desde el hilo principal y con la aplicación ya creada: la base de
+// letras es de la plataforma de Qt.
+void AdelantarFamiliaInstalada(const QString& familia);
+
 // La letra por defecto de los controles, la de 8 puntos para la que se midieron: Tahoma, o su
 // sustituto si no está. Las ventanas la fijan en vez de tomar la del sistema, que puede ser más
 // grande que lo que entra en sus controles.

@@ -50,6 +50,18 @@ private slots:
         QVERIFY(QFont::substitutes("Arial").isEmpty());
     }
 
+    // La pregunta adelantada en otro hilo responde lo mismo que la hecha en este, y solo por su
+    // familia: otra que se pida después recibe su propia respuesta.
+    void LaPreguntaAdelantadaRespondeSoloPorSuFamilia() {
+        const QString arial = zefrona::ui::FamiliaInstalada("Arial");
+        const QString dejavu = zefrona::ui::FamiliaInstalada("DejaVu Sans");
+        QVERIFY(arial != dejavu);
+        zefrona::ui::AdelantarFamiliaInstalada("Arial");
+        QCOMPARE(zefrona::ui::FamiliaInstalada("Arial"), arial);
+        QCOMPARE(zefrona::ui::FamiliaInstalada("DejaVu Sans"), dejavu);
+        QCOMPARE(zefrona::ui::FamiliaInstalada("Arial"), arial);
+    }
+
     void AlAbrirElJuegoTodasLasFamilias() {
         zefrona::ui::RegistrarSustitutosDeFuentes();
         for (const char* familia : {"Tahoma", "Comic Sans MS", "Technical", "Arial"}) {
