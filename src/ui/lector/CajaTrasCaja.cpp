@@ -126,14 +126,12 @@ void CajaTrasCaja::Mostrada(QMessageBox& caja) const {
         QAbstractButton& boton = *botones.front();
         // "Mi tiro es: 2,3. La máquina dice: Te dí. Aceptar": el lector lo dice y lo muestra al
         // llegar el foco al botón, también si toma la caja por la ventana de antes.
-        boton.setAccessibleName(ConPunto(delante + completa) + QLatin1Char(' ') +
-                                NombreDelBoton(boton));
-        boton.setAccessibleDescription(QString());
-        // El rótulo con el texto, ligado al botón, ya no es un texto suelto de la caja que el
-        // lector lea al abrirla.
+        QList<QLabel*> rotulos;
         if (auto* rotulo = caja.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            rotulo->setBuddy(&boton);
+            rotulos << rotulo;
         }
+        NombrarConPalabras(boton, delante + completa, rotulos);
+        boton.setAccessibleDescription(QString());
         return;
     }
 

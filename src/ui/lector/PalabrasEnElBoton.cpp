@@ -90,17 +90,28 @@ private:
 
 #endif
 
-} // namespace
-
+// Las palabras con su punto: tras él viene el nombre del botón, y el lector hace la pausa que
+// hacía entre el cuadro y el botón.
 QString ConPunto(const QString& palabras) {
     static const QRegularExpression fin(QStringLiteral("[.!?]$"));
     return fin.match(palabras).hasMatch() ? palabras : palabras + QLatin1Char('.');
 }
 
+// El nombre de siempre del botón, el que Qt le da sin nombre propio: su texto sin el & del atajo.
 QString NombreDelBoton(QAbstractButton& boton) {
     boton.setAccessibleName(QString());
     QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(&boton);
     return interfaz ? interfaz->text(QAccessible::Name) : boton.text();
+}
+
+} // namespace
+
+void NombrarConPalabras(QAbstractButton& boton, const QString& palabras,
+                        const QList<QLabel*>& rotulos) {
+    boton.setAccessibleName(ConPunto(palabras) + QLatin1Char(' ') + NombreDelBoton(boton));
+    for (QLabel* rotulo : rotulos) {
+        rotulo->setBuddy(&boton);
+    }
 }
 
 void InstalarInterfazDeCuadros() {
@@ -119,11 +130,9 @@ void PalabrasEnElBoton(QWidget& cuadro, const QList<QLabel*>& rotulos, QAbstract
     QStringList palabras{cuadro.windowTitle()};
     for (QLabel* rotulo : rotulos) {
         palabras << rotulo->text();
-        rotulo->setBuddy(&boton);
     }
     cuadro.setProperty(SinNombre, true);
-    boton.setAccessibleName(ConPunto(palabras.join(QStringLiteral(". "))) + QLatin1Char(' ') +
-                            NombreDelBoton(boton));
+    NombrarConPalabras(boton, palabras.join(QStringLiteral(". ")), rotulos);
     new DeVueltaAlSalir(cuadro, rotulos, boton);
 #else
     (void)cuadro;

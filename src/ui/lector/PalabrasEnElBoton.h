@@ -24,11 +24,10 @@ void PalabrasEnElBoton(QWidget& cuadro, const QList<QLabel*>& rotulos, QAbstract
 // en cuanto el cuadro tiene título, y lo guarda mientras el cuadro vive.
 void InstalarInterfazDeCuadros();
 
-// Las palabras de un cuadro con su punto: tras él viene el nombre del botón, y el lector hace la
-// pausa que hacía entre el cuadro y el botón.
-QString ConPunto(const QString& palabras);
-
-// El nombre de siempre del botón, el que Qt le da sin nombre propio: su texto sin el & del atajo.
-QString NombreDelBoton(QAbstractButton& boton);
+// Pone las palabras de un cuadro en el nombre de su botón, con su punto y delante del nombre de
+// siempre del botón ("La máquina dice: Te dí. Aceptar"), y liga al botón los rótulos que las
+// muestran, que el lector ya no lee como textos sueltos del cuadro.
+void NombrarConPalabras(QAbstractButton& boton, const QString& palabras,
+                        const QList<QLabel*>& rotulos);
 
 } // namespace zefrona::ui::lector
