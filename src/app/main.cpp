@@ -1,6 +1,7 @@
 // El programa: la presentación y después la ventana del juego, que lo mantiene vivo.
 #include "Module1.h"
 #include "Version.h"
+#include "frmSplash.h"
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/Recursos.h"
 #include "ui/comun/TraduccionQt.h"
@@ -14,13 +15,18 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // fontconfig arranca por la letra de la presentación mientras Qt espera a dbus-launch, si lo
+    // lanza al crear la aplicación.
+    const QString letraDeLaPresentacion = QString::fromLatin1(zefrona::app::LetraDeLaPresentacion);
+    zefrona::ui::AdelantarAlBifurcar(letraDeLaPresentacion);
     QApplication app(argc, argv);
     // Mientras el servidor X crea y muestra la presentación (y Qt se conecta al bus de la sesión
-    // para los lectores de pantalla), un hilo arranca fontconfig y la base de letras de Qt y otro
-    // carga los lectores de imágenes: el estilo dibuja el marco de la presentación desde una
-    // imagen PNG, y leer la primera imagen carga todos los lectores que hay instalados. No antes
-    // de crear la aplicación: un hilo más a la vez demora su arranque casi lo que le ahorra.
-    zefrona::ui::AdelantarFamiliaInstalada(QStringLiteral("Arial"));
+    // para los lectores de pantalla), un hilo arranca fontconfig, si no arrancó ya, y llena la
+    // base de letras de Qt, y otro carga los lectores de imágenes: el estilo dibuja el marco de la
+    // presentación desde una imagen PNG, y leer la primera imagen carga todos los lectores que hay
+    // instalados. No antes de crear la aplicación: un hilo más a la vez demora su arranque casi lo
+    // que le ahorra.
+    zefrona::ui::AdelantarFamiliaInstalada(letraDeLaPresentacion);
     const std::future<void> lectores =
         std::async(std::launch::async, [] { QImageReader::supportedImageFormats(); });
     QApplication::setApplicationName(QStringLiteral("Zefrona"));
