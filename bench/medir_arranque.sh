@@ -3,24 +3,31 @@
 # de Qt del mismo tamaño), en un Xvfb propio, alternando juego y piso corrida por corrida; y el
 # primer cuadro de la presentación contra una ventana vacía de su tamaño, que va en cada vuelta.
 #
-#   bench/medir_arranque.sh [-b CARPETA_DE_COMPILACION] [-n PARES] [-c]
+#   bench/medir_arranque.sh [-b CARPETA_DE_COMPILACION] [-n PARES] [-c] [-s]
 #
 # Por defecto usa build/ y 10 pares, más un par de calentamiento que no se cuenta (llena las
 # cachés de letras y de disco). Cada par tarda unos 35 s; la ventana vacía, menos de uno. Con -c
 # mide solo el primer cuadro: juego y ventana vacía alternados, sin piso ni reposo, unos 3 s por
 # vuelta, para comparar versiones con muchas vueltas.
+#
+# Las metas se miden sin bus de la sesión: cada programa, al conectarse para los lectores de
+# pantalla, lanza dbus-launch y espera unos 4 ms su respuesta, como en una sesión de X que no
+# arranca un bus. Con -s los programas tienen un bus propio, como en un escritorio: la ventana
+# vacía llega antes y el cociente del primer cuadro sale más alto.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 compilacion="$raiz/build"
 pares=10
 solo_cuadro=
-while getopts "b:n:c" opcion; do
+con_bus=
+while getopts "b:n:cs" opcion; do
     case "$opcion" in
     b) compilacion="$(cd "$OPTARG" && pwd)" ;;
     n) pares="$OPTARG" ;;
     c) solo_cuadro=1 ;;
-    *) echo "uso: $0 [-b CARPETA_DE_COMPILACION] [-n PARES] [-c]" >&2; exit 2 ;;
+    s) con_bus=1 ;;
+    *) echo "uso: $0 [-b CARPETA_DE_COMPILACION] [-n PARES] [-c] [-s]" >&2; exit 2 ;;
     esac
 done
 
@@ -42,7 +49,9 @@ ticks=$(getconf CLK_TCK)
 
 temporal="$(mktemp -d)"
 xvfb_pid=
+bus_pid=
 terminar() {
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$temporal"
 }
@@ -62,6 +71,20 @@ export DISPLAY=":$(cat "$temporal/display")"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$temporal/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS
+if [ -n "$con_bus" ]; then
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$temporal/bus"
+    dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile \
+        2>"$temporal/bus.log" &
+    bus_pid=$!
+    for _ in $(seq 100); do
+        [ -S "$temporal/bus" ] && break
+        sleep 0.1
+    done
+    [ -S "$temporal/bus" ] || { echo "dbus-daemon no arrancó:" >&2; cat "$temporal/bus.log" >&2; exit 1; }
+fi
+bus_del_display="sin bus de la sesión"
+[ -n "$con_bus" ] && bus_del_display="con un bus de la sesión propio"
 
 # Procesador usado por el proceso entero (todos sus hilos), en ms: utime + stime.
 cpu_ms() {
@@ -155,8 +178,8 @@ function meta(nombre, cumple) {
 
 # Solo el primer cuadro: por vuelta el juego hasta su presentación y la ventana vacía.
 if [ -n "$solo_cuadro" ]; then
-    echo "Display $DISPLAY, $pares vueltas (juego y ventana vacía, sin piso ni reposo) y una de"
-    echo "calentamiento."
+    echo "Display $DISPLAY, $bus_del_display, $pares vueltas (juego y ventana vacía, sin piso ni"
+    echo "reposo) y una de calentamiento."
     correr "$juego" "$titulo_juego" sin_reposo >/dev/null
     correr "$vacia" "$titulo_vacia" sin_reposo >/dev/null
     echo "Por vuelta: ms hasta la primera ventana y hasta su primer cuadro, del juego (la"
@@ -185,8 +208,8 @@ if [ -n "$solo_cuadro" ]; then
     exit
 fi
 
-echo "Display $DISPLAY, $pares pares (juego, piso, con la ventana vacía entre uno y otro) y uno de"
-echo "calentamiento."
+echo "Display $DISPLAY, $bus_del_display, $pares pares (juego, piso, con la ventana vacía entre"
+echo "uno y otro) y uno de calentamiento."
 correr "$juego" "$titulo_juego" >/dev/null
 correr "$vacia" "$titulo_vacia" sin_reposo >/dev/null
 correr "$piso" "$titulo_piso" >/dev/null
