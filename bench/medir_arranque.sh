@@ -57,17 +57,27 @@ terminar() {
 }
 trap terminar EXIT
 
+# Espera hasta 10 s a que un servidor recién lanzado deje su archivo: test PRUEBA ARCHIVO. Si no
+# lo deja, termina con lo que el servidor dijo en su registro.
+esperar_archivo() {
+    local prueba="$1" archivo="$2" servidor="$3" registro="$4"
+    for _ in $(seq 100); do
+        test "$prueba" "$archivo" && return
+        sleep 0.1
+    done
+    echo "$servidor no arrancó:" >&2
+    cat "$registro" >&2
+    exit 1
+}
+
 # Un display propio: Xvfb elige el primer número libre y lo escribe en el descriptor 3.
 # Sin -noreset el servidor se reiniciaría cada vez que el vigía se desconecta.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$temporal/display" \
     2>"$temporal/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$temporal/display" ] && break
-    sleep 0.1
-done
-[ -s "$temporal/display" ] || { echo "Xvfb no arrancó:" >&2; cat "$temporal/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$temporal/display")"
+esperar_archivo -s "$temporal/display" Xvfb "$temporal/xvfb.log"
+display="$(cat "$temporal/display")"
+export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$temporal/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -77,11 +87,7 @@ if [ -n "$con_bus" ]; then
     dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile \
         2>"$temporal/bus.log" &
     bus_pid=$!
-    for _ in $(seq 100); do
-        [ -S "$temporal/bus" ] && break
-        sleep 0.1
-    done
-    [ -S "$temporal/bus" ] || { echo "dbus-daemon no arrancó:" >&2; cat "$temporal/bus.log" >&2; exit 1; }
+    esperar_archivo -S "$temporal/bus" dbus-daemon "$temporal/bus.log"
 fi
 bus_del_display="sin bus de la sesión"
 [ -n "$con_bus" ] && bus_del_display="con un bus de la sesión propio"
@@ -106,7 +112,7 @@ campo_kb() { awk -v c="$2:" '$1 == c { print $2 }' "/proc/$1/status"; }
 # argumento no hay reposo: la línea lleva solo los ms hasta la primera ventana y hasta su cuadro.
 correr() {
     local programa="$1" titulo="$2" sin_reposo="${3:-}"
-    local palabra pid ms campo ventana nombre primera= ventana_primera= retiro= principal= cuadro=
+    local palabra pid ms campo ventana nombre primera='' ventana_primera='' retiro='' principal='' cuadro=''
     local vigia_pid entrada
     rm -f "$temporal/avisos"
     mkfifo "$temporal/avisos"
@@ -129,7 +135,9 @@ correr() {
         if [ "$palabra" = cuadro ] && [ "$campo" = "$ventana_primera" ] && [ -z "$cuadro" ]; then
             cuadro="$ms"
         fi
-        [ "$palabra" = mapa ] && [ "$campo" = "$pid" ] || continue
+        if [ "$palabra" != mapa ] || [ "$campo" != "$pid" ]; then
+            continue
+        fi
         [ -z "$primera" ] && { primera="$ms"; ventana_primera="$ventana"; }
         [ "$nombre" = "$titulo" ] && principal="$ms"
     done
