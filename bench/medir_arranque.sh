@@ -3,24 +3,31 @@
 # de Qt del mismo tamaño), en un Xvfb propio, alternando juego y piso corrida por corrida; y el
 # primer cuadro de la presentación contra una ventana vacía de su tamaño, que va en cada vuelta.
 #
-#   bench/medir_arranque.sh [-b CARPETA_DE_COMPILACION] [-n PARES] [-c]
+#   bench/medir_arranque.sh [-b CARPETA_DE_COMPILACION] [-n PARES] [-c] [-s]
 #
 # Por defecto usa build/ y 10 pares, más un par de calentamiento que no se cuenta (llena las
 # cachés de letras y de disco). Cada par tarda unos 35 s; la ventana vacía, menos de uno. Con -c
 # mide solo el primer cuadro: juego y ventana vacía alternados, sin piso ni reposo, unos 3 s por
 # vuelta, para comparar versiones con muchas vueltas.
+#
+# Las metas se miden sin bus de la sesión: cada programa, al conectarse para los lectores de
+# pantalla, lanza dbus-launch y espera unos 4 ms su respuesta, como en una sesión de X que no
+# arranca un bus. Con -s los programas tienen un bus propio, como en un escritorio: la ventana
+# vacía llega antes y el cociente del primer cuadro sale más alto.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 compilacion="$raiz/build"
 pares=10
 solo_cuadro=
-while getopts "b:n:c" opcion; do
+con_bus=
+while getopts "b:n:cs" opcion; do
     case "$opcion" in
     b) compilacion="$(cd "$OPTARG" && pwd)" ;;
     n) pares="$OPTARG" ;;
     c) solo_cuadro=1 ;;
-    *) echo "uso: $0 [-b CARPETA_DE_COMPILACION] [-n PARES] [-c]" >&2; exit 2 ;;
+    s) con_bus=1 ;;
+    *) echo "uso: $0 [-b CARPETA_DE_COMPILACION] [-n PARES] [-c] [-s]" >&2; exit 2 ;;
     esac
 done
 
@@ -42,26 +49,48 @@ ticks=$(getconf CLK_TCK)
 
 temporal="$(mktemp -d)"
 xvfb_pid=
+bus_pid=
 terminar() {
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$temporal"
 }
 trap terminar EXIT
+
+# Espera hasta 10 s a que un servidor recién lanzado deje su archivo: test PRUEBA ARCHIVO. Si no
+# lo deja, termina con lo que el servidor dijo en su registro.
+esperar_archivo() {
+    local prueba="$1" archivo="$2" servidor="$3" registro="$4"
+    for _ in $(seq 100); do
+        test "$prueba" "$archivo" && return
+        sleep 0.1
+    done
+    echo "$servidor no arrancó:" >&2
+    cat "$registro" >&2
+    exit 1
+}
 
 # Un display propio: Xvfb elige el primer número libre y lo escribe en el descriptor 3.
 # Sin -noreset el servidor se reiniciaría cada vez que el vigía se desconecta.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$temporal/display" \
     2>"$temporal/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$temporal/display" ] && break
-    sleep 0.1
-done
-[ -s "$temporal/display" ] || { echo "Xvfb no arrancó:" >&2; cat "$temporal/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$temporal/display")"
+esperar_archivo -s "$temporal/display" Xvfb "$temporal/xvfb.log"
+display="$(cat "$temporal/display")"
+export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$temporal/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS
+if [ -n "$con_bus" ]; then
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$temporal/bus"
+    dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile \
+        2>"$temporal/bus.log" &
+    bus_pid=$!
+    esperar_archivo -S "$temporal/bus" dbus-daemon "$temporal/bus.log"
+fi
+bus_del_display="sin bus de la sesión"
+[ -n "$con_bus" ] && bus_del_display="con un bus de la sesión propio"
 
 # Procesador usado por el proceso entero (todos sus hilos), en ms: utime + stime.
 cpu_ms() {
@@ -83,7 +112,7 @@ campo_kb() { awk -v c="$2:" '$1 == c { print $2 }' "/proc/$1/status"; }
 # argumento no hay reposo: la línea lleva solo los ms hasta la primera ventana y hasta su cuadro.
 correr() {
     local programa="$1" titulo="$2" sin_reposo="${3:-}"
-    local palabra pid ms campo ventana nombre primera= ventana_primera= retiro= principal= cuadro=
+    local palabra pid ms campo ventana nombre primera='' ventana_primera='' retiro='' principal='' cuadro=''
     local vigia_pid entrada
     rm -f "$temporal/avisos"
     mkfifo "$temporal/avisos"
@@ -106,7 +135,9 @@ correr() {
         if [ "$palabra" = cuadro ] && [ "$campo" = "$ventana_primera" ] && [ -z "$cuadro" ]; then
             cuadro="$ms"
         fi
-        [ "$palabra" = mapa ] && [ "$campo" = "$pid" ] || continue
+        if [ "$palabra" != mapa ] || [ "$campo" != "$pid" ]; then
+            continue
+        fi
         [ -z "$primera" ] && { primera="$ms"; ventana_primera="$ventana"; }
         [ "$nombre" = "$titulo" ] && principal="$ms"
     done
@@ -155,8 +186,8 @@ function meta(nombre, cumple) {
 
 # Solo el primer cuadro: por vuelta el juego hasta su presentación y la ventana vacía.
 if [ -n "$solo_cuadro" ]; then
-    echo "Display $DISPLAY, $pares vueltas (juego y ventana vacía, sin piso ni reposo) y una de"
-    echo "calentamiento."
+    echo "Display $DISPLAY, $bus_del_display, $pares vueltas (juego y ventana vacía, sin piso ni"
+    echo "reposo) y una de calentamiento."
     correr "$juego" "$titulo_juego" sin_reposo >/dev/null
     correr "$vacia" "$titulo_vacia" sin_reposo >/dev/null
     echo "Por vuelta: ms hasta la primera ventana y hasta su primer cuadro, del juego (la"
@@ -185,8 +216,8 @@ if [ -n "$solo_cuadro" ]; then
     exit
 fi
 
-echo "Display $DISPLAY, $pares pares (juego, piso, con la ventana vacía entre uno y otro) y uno de"
-echo "calentamiento."
+echo "Display $DISPLAY, $bus_del_display, $pares pares (juego, piso, con la ventana vacía entre"
+echo "uno y otro) y uno de calentamiento."
 correr "$juego" "$titulo_juego" >/dev/null
 correr "$vacia" "$titulo_vacia" sin_reposo >/dev/null
 correr "$piso" "$titulo_piso" >/dev/null

@@ -152,7 +152,7 @@ void frmSplash::ArmarContenido() {
     imgLogo->setScaledContents(true);
 
     // Las letras Arial, con el nombre de la familia que de verdad las dibuja.
-    const QString arial = ui::FamiliaInstalada(QStringLiteral("Arial"));
+    const QString arial = ui::FamiliaInstalada(QString::fromLatin1(LetraDeLaPresentacion));
     for (const FichaDeRotulo& r : Rotulos) {
         rotulos_.*r.destino = CrearRotulo(r, arial, marco);
     }

@@ -9,6 +9,9 @@ class QLabel;
 
 namespace zefrona::app {
 
+// La familia de todos los rótulos de la presentación.
+inline constexpr const char* LetraDeLaPresentacion = "Arial";
+
 // Los rótulos de la presentación, con los nombres del diseño.
 struct RotulosDePresentacion {
     QLabel* lblLicenseTo = nullptr;

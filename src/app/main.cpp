@@ -1,12 +1,14 @@
 // El programa: la presentación y después la ventana del juego, que lo mantiene vivo.
 #include "Module1.h"
 #include "Version.h"
+#include "frmSplash.h"
 #include "ui/comun/Fuentes.h"
 #include "ui/comun/Recursos.h"
 #include "ui/comun/TraduccionQt.h"
 #include "ui/ventana/Form1.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QImageReader>
 #include <QString>
@@ -14,15 +16,26 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // fontconfig arranca por la letra de la presentación mientras Qt espera a dbus-launch, si lo
+    // lanza al crear la aplicación.
+    const QString letraDeLaPresentacion = QString::fromLatin1(zefrona::app::LetraDeLaPresentacion);
+    zefrona::ui::AdelantarAlBifurcar(letraDeLaPresentacion);
     QApplication app(argc, argv);
     // Mientras el servidor X crea y muestra la presentación (y Qt se conecta al bus de la sesión
-    // para los lectores de pantalla), un hilo arranca fontconfig y la base de letras de Qt y otro
-    // carga los lectores de imágenes: el estilo dibuja el marco de la presentación desde una
-    // imagen PNG, y leer la primera imagen carga todos los lectores que hay instalados. No antes
-    // de crear la aplicación: un hilo más a la vez demora su arranque casi lo que le ahorra.
-    zefrona::ui::AdelantarFamiliaInstalada(QStringLiteral("Arial"));
+    // para los lectores de pantalla), un hilo arranca fontconfig, si no arrancó ya, y llena la
+    // base de letras de Qt, y otro carga los lectores de imágenes: el estilo dibuja el marco de la
+    // presentación desde una imagen PNG, y leer la primera imagen carga todos los lectores que hay
+    // instalados. No antes de crear la aplicación: un hilo más a la vez demora su arranque casi lo
+    // que le ahorra.
+    zefrona::ui::AdelantarFamiliaInstalada(letraDeLaPresentacion);
     const std::future<void> lectores =
         std::async(std::launch::async, [] { QImageReader::supportedImageFormats(); });
+    // Qt 6.4 se conecta al bus de la sesión recién al mostrar la primera ventana, para los lectores
+    // de pantalla, y la muestra esperando sin hacer nada: sin un bus a la vista, lo que tarda
+    // dbus-launch. Conectado desde otro hilo, la espera corre a la par de la creación de la
+    // ventana. Qt 6.8 ya se conectó al crear la aplicación, y esto vuelve en el acto.
+    const std::future<void> bus =
+        std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
     QApplication::setApplicationName(QStringLiteral("Zefrona"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(zefrona::VersionMayor)

@@ -6,9 +6,13 @@
 #include <QString>
 #include <array>
 #include <fontconfig/fontconfig.h>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <pthread.h>
+#include <utility>
 
 namespace zefrona::ui {
 
@@ -71,21 +75,67 @@ QString PreguntarFamiliaInstalada(const QString& familia) {
     return QString::fromUtf8(reinterpret_cast<const char*>(instalada));
 }
 
-// La pregunta que AdelantarFamiliaInstalada dejó corriendo en otro hilo.
+// Una pregunta a fontconfig que corre en otro hilo.
 struct Adelantada {
     QString familia;
     std::shared_future<QString> respuesta;
 };
+
+Adelantada Preguntar(const QString& familia, std::function<QString()> pregunta) {
+    return {familia, std::async(std::launch::async, std::move(pregunta)).share()};
+}
+
+// La que AdelantarFamiliaInstalada dejó corriendo; FamiliaInstalada la espera.
 std::optional<Adelantada> adelantada;
+
+// La que arranca al bifurcarse el proceso, mientras la ventana de AdelantarAlBifurcar está
+// abierta. El manejador corre en el hilo que se bifurca, que puede no ser el principal.
+struct AlBifurcarse {
+    std::mutex cerrojo;
+    bool abierta = false;
+    QString familia;
+    std::optional<Adelantada> pregunta;
+};
+AlBifurcarse alBifurcarse;
+
+void ArrancarAlBifurcarse() {
+    const std::lock_guard cerrado(alBifurcarse.cerrojo);
+    if (!alBifurcarse.abierta) {
+        return;
+    }
+    alBifurcarse.abierta = false;
+    alBifurcarse.pregunta = Preguntar(alBifurcarse.familia, [familia = alBifurcarse.familia] {
+        return PreguntarFamiliaInstalada(familia);
+    });
+}
 
 } // namespace
 
+void AdelantarAlBifurcar(const QString& familia) {
+    static const bool avisado = pthread_atfork(nullptr, &ArrancarAlBifurcarse, nullptr) == 0;
+    const std::lock_guard cerrado(alBifurcarse.cerrojo);
+    alBifurcarse.abierta = avisado;
+    alBifurcarse.familia = familia;
+}
+
 void AdelantarFamiliaInstalada(const QString& familia) {
-    adelantada = Adelantada{familia, std::async(std::launch::async, [familia] {
-                                         QString instalada = PreguntarFamiliaInstalada(familia);
-                                         QFontDatabase::families();
-                                         return instalada;
-                                     }).share()};
+    std::optional<Adelantada> temprana;
+    {
+        const std::lock_guard cerrado(alBifurcarse.cerrojo);
+        alBifurcarse.abierta = false;
+        temprana = std::exchange(alBifurcarse.pregunta, std::nullopt);
+    }
+    adelantada = Preguntar(familia, [familia, temprana] {
+        // Si fontconfig ya arrancó en otro hilo, se espera a que termine: arrancarlo otra vez a
+        // la par leería todo de nuevo.
+        const std::optional<QString> yaRespondida =
+            temprana ? std::optional(temprana->respuesta.get()) : std::nullopt;
+        QString instalada = yaRespondida && temprana->familia == familia
+                                ? *yaRespondida
+                                : PreguntarFamiliaInstalada(familia);
+        QFontDatabase::families();
+        return instalada;
+    });
 }
 
 QString FamiliaInstalada(const QString& familia) {

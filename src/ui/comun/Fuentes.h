@@ -22,6 +22,15 @@ QString FamiliaInstalada(const QString& familia);
 // letras es de la plataforma de Qt.
 void AdelantarFamiliaInstalada(const QString& familia);
 
+// Antes de crear la aplicación, para que fontconfig arranque antes todavía, en el único momento
+// en que casi no estorba: si el proceso se bifurca antes de AdelantarFamiliaInstalada, la
+// pregunta por la familia arranca en otro hilo en ese momento, y AdelantarFamiliaInstalada la
+// continúa. Sin un bus de la sesión a la vista, Qt 6.8 lanza dbus-launch (con fork) al crear la
+// aplicación y espera sin hacer nada unos 4 ms a que diga dónde está el bus. Un hilo que
+// arrancara fontconfig antes atrasaría la creación de la aplicación casi lo que le ahorra. Sin
+// bifurcación, todo queda como si no se hubiera llamado.
+void AdelantarAlBifurcar(const QString& familia);
+
 // La letra por defecto de los controles, la de 8 puntos para la que se midieron: Tahoma, o su
 // sustituto si no está. Las ventanas la fijan en vez de tomar la del sistema, que puede ser más
 // grande que lo que entra en sus controles.

@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QtTest>
 #include <initializer_list>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +62,30 @@ private slots:
         QCOMPARE(zefrona::ui::FamiliaInstalada("Arial"), arial);
         QCOMPARE(zefrona::ui::FamiliaInstalada("DejaVu Sans"), dejavu);
         QCOMPARE(zefrona::ui::FamiliaInstalada("Arial"), arial);
+    }
+
+    // Con una bifurcación antes de la aplicación, la pregunta arranca en ese momento y la
+    // adelantada después la continúa: cada familia recibe su propia respuesta, también cuando la
+    // que arrancó con la bifurcación era otra.
+    void LaPreguntaQueArrancaAlBifurcarseRespondePorSuFamilia_data() {
+        QTest::addColumn<QString>("alBifurcarse");
+        QTest::addColumn<QString>("adelantada");
+        QTest::newRow("la misma") << QString("Arial") << QString("Arial");
+        QTest::newRow("otra") << QString("Arial") << QString("DejaVu Sans");
+    }
+    void LaPreguntaQueArrancaAlBifurcarseRespondePorSuFamilia() {
+        QFETCH(QString, alBifurcarse);
+        QFETCH(QString, adelantada);
+        const QString esperada = zefrona::ui::FamiliaInstalada(adelantada);
+        zefrona::ui::AdelantarAlBifurcar(alBifurcarse);
+        const pid_t hijo = fork();
+        if (hijo == 0) {
+            _exit(0);
+        }
+        QVERIFY(hijo > 0);
+        QCOMPARE(waitpid(hijo, nullptr, 0), hijo);
+        zefrona::ui::AdelantarFamiliaInstalada(adelantada);
+        QCOMPARE(zefrona::ui::FamiliaInstalada(adelantada), esperada);
     }
 
     void AlAbrirElJuegoTodasLasFamilias() {
