@@ -18,10 +18,12 @@ if(CMAKE_SCRIPT_MODE_FILE)
     cmake_policy(VERSION 3.25)
 endif()
 
+# Lo que de las reglas es vista: la vista misma, sus celdas, sus textos y el nombre de las dos
+# flotas, que dice de quién es cada rejilla.
+set(ZEFRONA_CAPAS_VISTA "^[<\"](.*/)?game/(VistaJuego|Celdas|Textos|Flota)\\.h[>\"]$")
 # Cada regla: carpeta de src/, lo que no puede incluir (con sus comillas o ángulos, para que
 # también cuente un camino relativo como "../ui/"), lo que sí puede aunque lo anterior lo nombre
 # ("-" si nada) y por qué.
-set(ZEFRONA_CAPAS_VISTA "^[<\"](.*/)?game/(VistaJuego|Celdas|Textos)\\.h[>\"]$")
 set(ZEFRONA_CAPAS_REGLAS
     "game" "^[<\"](.*/)?(ui|app|palabras)/" "-" "las reglas no ven la interfaz, las palabras ni el arranque"
     "game" "^<Q" "-" "las reglas no usan Qt"

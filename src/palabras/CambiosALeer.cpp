@@ -29,19 +29,19 @@ void Agregar(std::string& frase, std::string_view parte) {
 // Un tiro que el renglón de mensajes nombra con su fila y su columna: el del jugador cae en la
 // rejilla de la computadora, el de la computadora en la del jugador.
 struct TiroNombrado {
-    Bando bando;
+    Flota bando;
     int celda;
     bool conResultado; // el renglón dice también que fue al agua
 };
 
 struct Anuncio {
     std::string_view antes;
-    Bando bando;
+    Flota bando;
 };
 
 constexpr std::array<Anuncio, 2> Anuncios{{
-    {textos::TuTiroFue, Bando::Maquina},
-    {textos::MiTiroEs, Bando::Jugador},
+    {textos::TuTiroFue, Flota::Maquina},
+    {textos::MiTiroEs, Flota::Jugador},
 }};
 
 bool EsCifra(char c) {
@@ -76,7 +76,7 @@ struct Contexto {
     bool mensajeLeido; // el renglón de mensajes cambió y va en la frase
 };
 
-void LeerRejilla(Bando bando, const VistaJuego& antes, const VistaJuego& ahora,
+void LeerRejilla(Flota bando, const VistaJuego& antes, const VistaJuego& ahora,
                  const Contexto& contexto, std::string& frase) {
     const std::optional<CeldaEnFoco>& foco = contexto.foco;
     const std::optional<TiroNombrado>& tiro = contexto.tiro;
@@ -115,8 +115,8 @@ std::string CambiosALeer(const VistaJuego& antes, const VistaJuego& ahora,
     const Contexto contexto{foco, focoCambiado, TiroDelMensaje(ahora.lblMensajes),
                             ahora.lblMensajes != antes.lblMensajes};
     std::string frase;
-    LeerRejilla(Bando::Maquina, antes, ahora, contexto, frase);
-    LeerRejilla(Bando::Jugador, antes, ahora, contexto, frase);
+    LeerRejilla(Flota::Maquina, antes, ahora, contexto, frase);
+    LeerRejilla(Flota::Jugador, antes, ahora, contexto, frase);
     if (ahora.OpcionElegida != antes.OpcionElegida && ahora.OpcionElegida != 0) {
         Agregar(frase, "Elegido: Barco " + std::to_string(ahora.OpcionElegida));
     }

@@ -11,7 +11,7 @@ namespace zefrona {
 
 // La celda que tiene el foco del teclado, si alguna lo tiene.
 struct CeldaEnFoco {
-    Bando bando;
+    Flota bando;
     int celda;
 };
 

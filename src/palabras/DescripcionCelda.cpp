@@ -75,7 +75,7 @@ Marca MarcaDe(Fondo fondo) {
 // Lo que cada vista de celda dice al jugador. "#" es el tamaño del barco; las filas con
 // "hundido" cambian de palabras cuando el barco entero se ve tocado.
 struct Regla {
-    Bando bando;
+    Flota bando;
     Forma forma;
     Marca marca;
     std::string_view palabras;
@@ -83,18 +83,18 @@ struct Regla {
 };
 
 constexpr std::array<Regla, 9> Reglas{{
-    {Bando::Maquina, Forma::Vacia, Marca::Ninguna, "sin tirar", ""},
-    {Bando::Maquina, Forma::Agua, Marca::Azul, "agua", ""},
-    {Bando::Maquina, Forma::Equis, Marca::Roja, "tocado", ""},
-    {Bando::Maquina, Forma::Cifra, Marca::Roja, "tocado #", "hundido #"},
-    {Bando::Maquina, Forma::Cifra, Marca::Ninguna, "barco #", ""}, // mostrado por los trucos
-    {Bando::Jugador, Forma::Vacia, Marca::Ninguna, "mar", ""},
-    {Bando::Jugador, Forma::Cifra, Marca::Ninguna, "barco #", ""},
-    {Bando::Jugador, Forma::Tocado, Marca::Roja, "tocado #", "hundido #"},
-    {Bando::Jugador, Forma::Agua, Marca::Azul, "agua", ""},
+    {Flota::Maquina, Forma::Vacia, Marca::Ninguna, "sin tirar", ""},
+    {Flota::Maquina, Forma::Agua, Marca::Azul, "agua", ""},
+    {Flota::Maquina, Forma::Equis, Marca::Roja, "tocado", ""},
+    {Flota::Maquina, Forma::Cifra, Marca::Roja, "tocado #", "hundido #"},
+    {Flota::Maquina, Forma::Cifra, Marca::Ninguna, "barco #", ""}, // mostrado por los trucos
+    {Flota::Jugador, Forma::Vacia, Marca::Ninguna, "mar", ""},
+    {Flota::Jugador, Forma::Cifra, Marca::Ninguna, "barco #", ""},
+    {Flota::Jugador, Forma::Tocado, Marca::Roja, "tocado #", "hundido #"},
+    {Flota::Jugador, Forma::Agua, Marca::Azul, "agua", ""},
 }};
 
-const Regla* ReglaDe(Bando bando, const Lectura& lectura, Marca marca) {
+const Regla* ReglaDe(Flota bando, const Lectura& lectura, Marca marca) {
     for (const Regla& regla : Reglas) {
         if (regla.bando == bando && regla.forma == lectura.forma && regla.marca == marca) {
             return &regla;
@@ -121,23 +121,23 @@ std::string Columna(int celda) {
 
 } // namespace
 
-const RejillaVista& RejillaDe(const VistaJuego& vista, Bando bando) {
-    return bando == Bando::Maquina ? vista.Label1 : vista.Label2;
+const RejillaVista& RejillaDe(const VistaJuego& vista, Flota bando) {
+    return bando == Flota::Maquina ? vista.Label1 : vista.Label2;
 }
 
-std::string_view NombreDeRejilla(Bando bando) {
-    return bando == Bando::Maquina ? "Mis barcos" : "Tus barcos";
+std::string_view NombreDeRejilla(Flota bando) {
+    return bando == Flota::Maquina ? "Mis barcos" : "Tus barcos";
 }
 
-std::string NombreParaLectores(Bando bando) {
+std::string NombreParaLectores(Flota bando) {
     std::string nombre(NombreDeRejilla(bando));
-    if (bando == Bando::Maquina) {
+    if (bando == Flota::Maquina) {
         nombre += ", los de la computadora";
     }
     return nombre;
 }
 
-std::array<std::string, CeldasPorRejilla> LoQueSeVe(Bando bando, const RejillaVista& rejilla) {
+std::array<std::string, CeldasPorRejilla> LoQueSeVe(Flota bando, const RejillaVista& rejilla) {
     std::array<const Regla*, CeldasPorRejilla> reglas{};
     std::array<Lectura, CeldasPorRejilla> lecturas{};
     // Las celdas tocadas de cada tamaño que la rejilla muestra.
@@ -175,7 +175,7 @@ std::string NombreAlLlegar(Llegada llegada, int celda, std::string_view loQueSeV
     return nombre;
 }
 
-std::string DescripcionDeCelda(Bando bando, int celda, std::string_view loQueSeVe) {
+std::string DescripcionDeCelda(Flota bando, int celda, std::string_view loQueSeVe) {
     return std::string(loQueSeVe) + ", " + NombreParaLectores(bando) + ", " + Fila(celda) + ", " +
            Columna(celda);
 }

@@ -41,8 +41,8 @@ void Probar(const std::vector<Caso>& casos, FocoCambiado focoCambiado) {
     }
 }
 
-const CeldaEnFoco EnLaMaquina{Bando::Maquina, 37};
-const CeldaEnFoco EnElJugador{Bando::Jugador, 0};
+const CeldaEnFoco EnLaMaquina{Flota::Maquina, 37};
+const CeldaEnFoco EnElJugador{Flota::Jugador, 0};
 
 // El tiro del jugador a 3,7 que fue al agua.
 void AguaEn37(VistaJuego& v) {
@@ -65,7 +65,7 @@ TEST(CambiosALeer, DiceLoQueCambioALaVista) {
             {"el tiro del jugador con el cursor: lo que muestra la celda, y dónde cayó", Nada,
              AguaEn37, EnLaMaquina, "agua. Tu tiro fue: 3,7"},
             {"el tiro del jugador con el ratón: la celda no repite dónde cayó", Nada, AguaEn37,
-             CeldaEnFoco{Bando::Maquina, 0}, "agua. Tu tiro fue: 3,7"},
+             CeldaEnFoco{Flota::Maquina, 0}, "agua. Tu tiro fue: 3,7"},
             {"el tiro del jugador que acierta: la celda se pone roja tras la caja", AguaEn37,
              [](VistaJuego& v) {
                  v.Label1[36] = {"X", Fondo::Rojo};
@@ -87,7 +87,7 @@ TEST(CambiosALeer, DiceLoQueCambioALaVista) {
                  v.Label2[20] = v.Label2[21] = v.Label2[22] = {" 3", Fondo::CaraBoton};
                  v.OpcionElegida = 4;
              },
-             CeldaEnFoco{Bando::Jugador, 20}, "barco 3. Elegido: Barco 4"},
+             CeldaEnFoco{Flota::Jugador, 20}, "barco 3. Elegido: Barco 4"},
             {"muchas celdas sin el cursor no se leen una por una", Nada,
              [](VistaJuego& v) {
                  v.Label1[0] = v.Label1[1] = {"2", Fondo::CaraBoton};
@@ -118,7 +118,7 @@ TEST(CambiosALeer, DiceLoQueCambioALaVista) {
 // La celda del cursor que no cambió no se vuelve a leer cuando cambia otra de su rejilla, aunque
 // sus palabras cambien con ella (el barco que se hunde).
 TEST(CambiosALeer, LaCeldaDelCursorQueNoCambioNoSeRepite) {
-    const CeldaEnFoco enElBarco{Bando::Jugador, 0};
+    const CeldaEnFoco enElBarco{Flota::Jugador, 0};
     Probar(
         {
             {"el tocado cae al lado del cursor", AntesDelTocado, Tocado01, enElBarco, "tocado 2"},
@@ -149,9 +149,9 @@ TEST(CambiosALeer, LaCeldaDelFocoQueDiceElLectorNoSeRepite) {
                  v.Label2[20] = {" 1", Fondo::CaraBoton};
                  v.OpcionElegida = 2;
              },
-             CeldaEnFoco{Bando::Jugador, 20}, "Elegido: Barco 2"},
+             CeldaEnFoco{Flota::Jugador, 20}, "Elegido: Barco 2"},
             {"el tiro con el ratón, lejos del cursor", Nada, AguaEn37,
-             CeldaEnFoco{Bando::Maquina, 0}, "agua. Tu tiro fue: 3,7"},
+             CeldaEnFoco{Flota::Maquina, 0}, "agua. Tu tiro fue: 3,7"},
             {"el tocado de la computadora con el cursor en otra celda", AntesDelTocado, Tocado01,
              EnElJugador, "tocado 2"},
         },

@@ -42,7 +42,7 @@ int Palabras(const std::string& frase) {
 // Cada vista que el juego produce, con lo que quiere decir para el jugador.
 struct Vista {
     const char* nombre;
-    Bando bando;
+    Flota bando;
     std::vector<Marcada> rejilla;
     int celda;
     std::string significado;
@@ -51,68 +51,68 @@ struct Vista {
 
 const std::vector<Vista>& VistasDelJuego() {
     static const std::vector<Vista> vistas{
-        {"sin tirar", Bando::Maquina, {}, 0, "no se sabe", "sin tirar"},
+        {"sin tirar", Flota::Maquina, {}, 0, "no se sabe", "sin tirar"},
         {"sin tirar tras una partida nueva",
-         Bando::Maquina,
+         Flota::Maquina,
          {{55, "", Fondo::Menu}},
          55,
          "no se sabe",
          "sin tirar"},
-        {"agua del jugador", Bando::Maquina, {{37, ".", A}}, 37, "tiro errado", "agua"},
-        {"tocado sin tamaño", Bando::Maquina, {{1, "X", R}}, 1, "tocado", "tocado"},
-        {"tocado con tamaño, acostado", Bando::Maquina, {{40, " 4", R}}, 40, "tocado", "tocado 4"},
+        {"agua del jugador", Flota::Maquina, {{37, ".", A}}, 37, "tiro errado", "agua"},
+        {"tocado sin tamaño", Flota::Maquina, {{1, "X", R}}, 1, "tocado", "tocado"},
+        {"tocado con tamaño, acostado", Flota::Maquina, {{40, " 4", R}}, 40, "tocado", "tocado 4"},
         {"hundido, parado",
-         Bando::Maquina,
+         Flota::Maquina,
          {{9, "3", R}, {19, "3", R}, {29, "3", R}},
          19,
          "hundido",
          "hundido 3"},
         {"el de 1 se hunde de un tiro",
-         Bando::Maquina,
+         Flota::Maquina,
          {{99, " 1", R}},
          99,
          "hundido",
          "hundido 1"},
         // Lo que muestran los trucos no está tocado: no hunde a nadie.
         {"tocado junto a lo revelado",
-         Bando::Maquina,
+         Flota::Maquina,
          {{2, " 2", R}, {3, " 2"}},
          2,
          "tocado",
          "tocado 2"},
-        {"revelado", Bando::Maquina, {{2, " 2", R}, {3, " 2"}}, 3, "barco sin tocar", "barco 2"},
+        {"revelado", Flota::Maquina, {{2, " 2", R}, {3, " 2"}}, 3, "barco sin tocar", "barco 2"},
         {"revelado tras una partida nueva",
-         Bando::Maquina,
+         Flota::Maquina,
          {{20, "5", Fondo::Menu}},
          20,
          "barco sin tocar",
          "barco 5"},
-        {"mar propio", Bando::Jugador, {}, 12, "agua sin tirar", "mar"},
+        {"mar propio", Flota::Jugador, {}, 12, "agua sin tirar", "mar"},
         {"mar propio tras una partida nueva",
-         Bando::Jugador,
+         Flota::Jugador,
          {{12, "", Fondo::Menu}},
          12,
          "agua sin tirar",
          "mar"},
         {"barco propio",
-         Bando::Jugador,
+         Flota::Jugador,
          {{5, " 3"}, {6, " 3"}, {7, " 3"}},
          6,
          "barco sin tocar",
          "barco 3"},
         {"barco propio tocado",
-         Bando::Jugador,
+         Flota::Jugador,
          {{4, "H 3", R}, {5, " 3"}, {6, " 3"}},
          4,
          "tocado",
          "tocado 3"},
         {"barco propio hundido",
-         Bando::Jugador,
+         Flota::Jugador,
          {{70, "H 2", R}, {80, "H 2", R}},
          80,
          "hundido",
          "hundido 2"},
-        {"agua de la computadora", Bando::Jugador, {{63, ".", A}}, 63, "tiro errado", "agua"},
+        {"agua de la computadora", Flota::Jugador, {{63, ".", A}}, 63, "tiro errado", "agua"},
     };
     return vistas;
 }
@@ -150,10 +150,10 @@ TEST(DescripcionCelda, CadaPalabraTieneUnSoloSignificado) {
 // palabras siguen a lo que se ve.
 TEST(DescripcionCelda, ElHundidoSaleDeLasCeldasQueSeVenTocadas) {
     RejillaVista rejilla = Rejilla({{0, " 2", R}, {1, " 2", R}});
-    EXPECT_EQ(LoQueSeVe(Bando::Maquina, rejilla)[0], "hundido 2");
+    EXPECT_EQ(LoQueSeVe(Flota::Maquina, rejilla)[0], "hundido 2");
     rejilla[1] = VistaCelda{".", A};
-    EXPECT_EQ(LoQueSeVe(Bando::Maquina, rejilla)[0], "tocado 2");
-    EXPECT_EQ(LoQueSeVe(Bando::Maquina, rejilla)[1], "agua");
+    EXPECT_EQ(LoQueSeVe(Flota::Maquina, rejilla)[0], "tocado 2");
+    EXPECT_EQ(LoQueSeVe(Flota::Maquina, rejilla)[1], "agua");
 }
 
 // Los dos bandos leen distinto el mismo texto: "H 3" solo lo escribe la computadora en la
@@ -161,8 +161,8 @@ TEST(DescripcionCelda, ElHundidoSaleDeLasCeldasQueSeVenTocadas) {
 TEST(DescripcionCelda, VistasQueElJuegoNoProduceSeLeenTalCual) {
     const RejillaVista rejilla =
         Rejilla({{0, "H 3", R}, {1, "X", R}, {2, "", R}, {3, "7", Fondo::CaraBoton}, {4, " 3", A}});
-    const auto maquina = LoQueSeVe(Bando::Maquina, rejilla);
-    const auto jugador = LoQueSeVe(Bando::Jugador, rejilla);
+    const auto maquina = LoQueSeVe(Flota::Maquina, rejilla);
+    const auto jugador = LoQueSeVe(Flota::Jugador, rejilla);
     EXPECT_EQ(maquina[0], "H 3");
     EXPECT_EQ(jugador[0], "tocado 3");
     EXPECT_EQ(jugador[1], "X");
@@ -177,9 +177,9 @@ TEST(DescripcionCelda, LosNombresDicenPrimeroLoQueSeVe) {
     EXPECT_EQ(NombreAlLlegar(Llegada::PorLaFila, 25, "agua"), "agua, columna 5");
     EXPECT_EQ(NombreAlLlegar(Llegada::PorLaColumna, 25, "agua"), "agua, fila 2");
     EXPECT_EQ(NombreAlLlegar(Llegada::DeFuera, 25, "sin tirar"), "sin tirar, fila 2, columna 5");
-    EXPECT_EQ(DescripcionDeCelda(Bando::Maquina, 37, "agua"),
+    EXPECT_EQ(DescripcionDeCelda(Flota::Maquina, 37, "agua"),
               "agua, Mis barcos, los de la computadora, fila 3, columna 7");
-    EXPECT_EQ(DescripcionDeCelda(Bando::Jugador, 90, "hundido 2"),
+    EXPECT_EQ(DescripcionDeCelda(Flota::Jugador, 90, "hundido 2"),
               "hundido 2, Tus barcos, fila 9, columna 0");
     EXPECT_EQ(ContraElBorde(Llegada::PorLaColumna, 5), "Borde, fila 0");
     EXPECT_EQ(ContraElBorde(Llegada::PorLaFila, 39), "Borde, columna 9");

@@ -17,8 +17,8 @@ namespace zefrona::ui::lector {
 
 namespace {
 
-int Indice(Bando bando) {
-    return bando == Bando::Maquina ? 0 : 1;
+int Indice(Flota bando) {
+    return bando == Flota::Maquina ? 0 : 1;
 }
 
 // Las cifras de Label3 que encabezan las columnas y las filas de cada rejilla.
@@ -41,24 +41,24 @@ AccesibilidadCeldas::AccesibilidadCeldas(const ControlesParaLeer& c, const Vista
     }();
     (void)instalada;
     QWidget& cliente = *c.Label1[0]->parentWidget();
-    tablas_ = {new TablaDeCeldas(Bando::Maquina, c.Label1, Cifras(c, 0), Cifras(c, 20), cliente),
-               new TablaDeCeldas(Bando::Jugador, c.Label2, Cifras(c, 10), Cifras(c, 30), cliente)};
+    tablas_ = {new TablaDeCeldas(Flota::Maquina, c.Label1, Cifras(c, 0), Cifras(c, 20), cliente),
+               new TablaDeCeldas(Flota::Jugador, c.Label2, Cifras(c, 10), Cifras(c, 30), cliente)};
     anunciador_ = new Anunciador(cliente);
     c.Picture1->setAccessibleName(QStringLiteral("Un barco de guerra en el mar"));
     c.Image1->setAccessibleName(QStringLiteral("Zefrona"));
-    Nombrar(Bando::Maquina);
-    Nombrar(Bando::Jugador);
+    Nombrar(Flota::Maquina);
+    Nombrar(Flota::Jugador);
     new CajaTrasCaja(*this);
 }
 
-void AccesibilidadCeldas::Nombrar(Bando bando) {
+void AccesibilidadCeldas::Nombrar(Flota bando) {
     const auto palabras = LoQueSeVe(bando, RejillaDe(mostrada_, bando));
     for (int k = 0; k < CeldasPorRejilla; ++k) {
         Nombrar(bando, k, palabras[k]);
     }
 }
 
-void AccesibilidadCeldas::Nombrar(Bando bando, int celda, const std::string& loQueSeVe) {
+void AccesibilidadCeldas::Nombrar(Flota bando, int celda, const std::string& loQueSeVe) {
     const Llegada llegada = llegado_ && llegado_->bando == bando && llegado_->celda == celda
                                 ? llegado_->llegada
                                 : Llegada::DeFuera;
@@ -72,21 +72,21 @@ void AccesibilidadCeldas::Nombrar(Bando bando, int celda, const std::string& loQ
 
 // Solo se nombra de nuevo la celda a la que se llega: la que se deja puede estar todavía en boca
 // del lector, que lee los nombres después de que el foco se movió.
-void AccesibilidadCeldas::Llega(Bando bando, int celda, Llegada llegada) {
+void AccesibilidadCeldas::Llega(Flota bando, int celda, Llegada llegada) {
     llegado_ = Llegado{bando, celda, llegada};
     Nombrar(bando, celda, LoQueSeVe(bando, RejillaDe(mostrada_, bando))[celda]);
 }
 
 // El foco se fue de la rejilla (Tab, una caja, otra ventana): a la vuelta la celda se nombra con
 // sus dos coordenadas. Si se fue a otra celda, la flecha ya avisó a cuál.
-void AccesibilidadCeldas::SeFue(Bando bando, int celda) {
+void AccesibilidadCeldas::SeFue(Flota bando, int celda) {
     if (llegado_ && llegado_->bando == bando && llegado_->celda == celda) {
         llegado_.reset();
         Nombrar(bando, celda, LoQueSeVe(bando, RejillaDe(mostrada_, bando))[celda]);
     }
 }
 
-void AccesibilidadCeldas::ContraElBorde(Bando, int celda, Llegada llegada) {
+void AccesibilidadCeldas::ContraElBorde(Flota, int celda, Llegada llegada) {
     anunciador_->Decir(QString::fromStdString(zefrona::ContraElBorde(llegada, celda)));
 }
 
@@ -95,8 +95,8 @@ void AccesibilidadCeldas::VistaMostrada(std::optional<CeldaEnFoco> foco) {
         return;
     }
     const VistaJuego anterior = std::exchange(mostrada_, vista_);
-    Nombrar(Bando::Maquina);
-    Nombrar(Bando::Jugador);
+    Nombrar(Flota::Maquina);
+    Nombrar(Flota::Jugador);
     anunciador_->Decir(
         QString::fromStdString(CambiosALeer(anterior, mostrada_, foco, ComoSeOyeElFoco)));
 }

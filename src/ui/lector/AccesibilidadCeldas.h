@@ -56,23 +56,23 @@ public:
     void VistaMostrada(std::optional<CeldaEnFoco> foco);
 
     // Llamar antes de que una flecha lleve el foco a la celda: su nombre dice lo que cambió.
-    void Llega(Bando bando, int celda, Llegada llegada);
+    void Llega(Flota bando, int celda, Llegada llegada);
 
     // Llamar cuando el foco dejó la celda: a la vuelta se la nombra entera.
-    void SeFue(Bando bando, int celda);
+    void SeFue(Flota bando, int celda);
 
     // Llamar cuando una flecha chocó con el borde: el cursor no se movió, el aviso lo dice.
-    void ContraElBorde(Bando bando, int celda, Llegada llegada);
+    void ContraElBorde(Flota bando, int celda, Llegada llegada);
 
 private:
     struct Llegado {
-        Bando bando;
+        Flota bando;
         int celda;
         Llegada llegada;
     };
 
-    void Nombrar(Bando bando);
-    void Nombrar(Bando bando, int celda, const std::string& loQueSeVe);
+    void Nombrar(Flota bando);
+    void Nombrar(Flota bando, int celda, const std::string& loQueSeVe);
 
     const VistaJuego& vista_;
     // La vista tal como se mostró la última vez: el cursor nombra celdas con ella, también

@@ -7,13 +7,13 @@
 
 namespace zefrona::ui::lector {
 
-TablaDeCeldas::TablaDeCeldas(Bando bando, const CeldasDeRejilla& celdas, const Cifras& columnas,
+TablaDeCeldas::TablaDeCeldas(Flota bando, const CeldasDeRejilla& celdas, const Cifras& columnas,
                              const Cifras& filas, QWidget& cliente)
     : QWidget(&cliente), bando_(bando), celdas_(celdas), columnas_(columnas), filas_(filas) {
     for (int k = 0; k < CeldasPorRejilla; ++k) {
         indices_.insert(celdas_[k], k);
     }
-    setObjectName(QString::fromLatin1(bando == Bando::Maquina ? "tablaLabel1" : "tablaLabel2"));
+    setObjectName(QString::fromLatin1(bando == Flota::Maquina ? "tablaLabel1" : "tablaLabel2"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // Cubre la rejilla para que los lectores la ubiquen en la pantalla, debajo de sus celdas.

@@ -23,20 +23,20 @@ public:
     using CeldasDeRejilla = std::array<QLabel*, CeldasPorRejilla>;
     using Cifras = std::array<QLabel*, LadoRejilla>;
 
-    TablaDeCeldas(Bando bando, const CeldasDeRejilla& celdas, const Cifras& columnas,
+    TablaDeCeldas(Flota bando, const CeldasDeRejilla& celdas, const Cifras& columnas,
                   const Cifras& filas, QWidget& cliente);
 
     // La tabla de la celda, si la celda es de alguna.
     static TablaDeCeldas* De(const QWidget& celda);
 
-    Bando Lado() const { return bando_; }
+    Flota Lado() const { return bando_; }
     const CeldasDeRejilla& Celdas() const { return celdas_; }
     int IndiceDe(const QWidget& celda) const; // -1 si no es de esta tabla
     QLabel* CabeceraDeColumna(int columna) const { return columnas_[columna]; }
     QLabel* CabeceraDeFila(int fila) const { return filas_[fila]; }
 
 private:
-    Bando bando_;
+    Flota bando_;
     CeldasDeRejilla celdas_;
     Cifras columnas_;
     Cifras filas_;

@@ -86,14 +86,14 @@ CursorTeclado::CursorTeclado(QWidget& ventana, const ControlesForm1& controles, 
       opciones_(controles.Option), clic_(std::move(clic)),
       lectorEscucha_([] { return QAccessible::isActive(); }) {
     marco_ = new MarcoDelCursor(*rejillas_[0][0]->parentWidget());
-    for (Bando bando : {Bando::Maquina, Bando::Jugador}) {
+    for (Flota bando : {Flota::Maquina, Flota::Jugador}) {
         for (ventana::Celda* celda : RejillaDe(bando)) {
             celda->setFocusPolicy(Qt::NoFocus);
         }
         RejillaDe(bando)[0]->setFocusPolicy(Qt::TabFocus);
     }
     // La colocación va primero: el teclado empieza en la rejilla del jugador, sin marco.
-    RejillaDe(Bando::Jugador)[0]->setFocus(Qt::OtherFocusReason);
+    RejillaDe(Flota::Jugador)[0]->setFocus(Qt::OtherFocusReason);
     // Un solo filtro para todo: el ratón sobre cualquier control de la ventana esconde el marco,
     // y las teclas y el foco de las celdas pasan también por aquí.
     qApp->installEventFilter(this);
@@ -115,8 +115,8 @@ bool CursorTeclado::Visible() const {
     return marco_ && marco_->isVisible();
 }
 
-bool CursorTeclado::Ubicar(const QObject* objeto, Bando& bando) const {
-    for (Bando b : {Bando::Maquina, Bando::Jugador}) {
+bool CursorTeclado::Ubicar(const QObject* objeto, Flota& bando) const {
+    for (Flota b : {Flota::Maquina, Flota::Jugador}) {
         if (RejillaDe(b)[actual_[Indice(b)]] == objeto) {
             bando = b;
             return true;
@@ -139,7 +139,7 @@ bool CursorTeclado::eventFilter(QObject* objeto, QEvent* evento) {
     if (tipo != QEvent::KeyPress && tipo != QEvent::FocusIn && tipo != QEvent::FocusOut) {
         return false;
     }
-    Bando bando;
+    Flota bando;
     if (!Ubicar(objeto, bando)) {
         return false;
     }
@@ -167,7 +167,7 @@ bool CursorTeclado::eventFilter(QObject* objeto, QEvent* evento) {
     return false;
 }
 
-bool CursorTeclado::Tecla(Bando bando, const QKeyEvent& tecla) {
+bool CursorTeclado::Tecla(Flota bando, const QKeyEvent& tecla) {
     const Qt::KeyboardModifiers otras = tecla.modifiers() & ~Qt::KeypadModifier;
     if (otras != Qt::NoModifier) {
         return false;
@@ -209,7 +209,7 @@ bool CursorTeclado::Tecla(Bando bando, const QKeyEvent& tecla) {
     return true;
 }
 
-void CursorTeclado::Elegir(Bando bando, int celda) {
+void CursorTeclado::Elegir(Flota bando, int celda) {
     int& actual = actual_[Indice(bando)];
     if (actual == celda) {
         return;

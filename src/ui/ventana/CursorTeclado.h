@@ -33,7 +33,7 @@ class CursorTeclado final : public QObject {
 
 public:
     // Lo que hace un clic en una celda: el manejador de la ventana.
-    using Clic = std::function<void(Bando, int)>;
+    using Clic = std::function<void(Flota, int)>;
 
     // Se queda con la ventana como dueña y observa sus eventos.
     CursorTeclado(QWidget& ventana, const ControlesForm1& controles, Clic clic);
@@ -51,24 +51,24 @@ public:
 
 signals:
     // Una flecha está por llevar el foco a la celda, por su fila o por su columna.
-    void Llega(Bando bando, int celda, Llegada llegada);
+    void Llega(Flota bando, int celda, Llegada llegada);
     // El foco dejó la celda del cursor.
-    void SeFue(Bando bando, int celda);
+    void SeFue(Flota bando, int celda);
     // Una flecha chocó con el borde de la rejilla: el cursor se quedó en la celda.
-    void ContraElBorde(Bando bando, int celda, Llegada llegada);
+    void ContraElBorde(Flota bando, int celda, Llegada llegada);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    static int Indice(Bando bando) { return bando == Bando::Maquina ? 0 : 1; }
-    const Rejilla& RejillaDe(Bando bando) const { return rejillas_[Indice(bando)]; }
+    static int Indice(Flota bando) { return bando == Flota::Maquina ? 0 : 1; }
+    const Rejilla& RejillaDe(Flota bando) const { return rejillas_[Indice(bando)]; }
     // La rejilla cuya celda del cursor es el objeto; falso si no es ninguna de las dos. Solo
     // esas celdas aceptan el foco, así que solo ellas reciben teclas y cambios de foco.
-    bool Ubicar(const QObject* objeto, Bando& bando) const;
+    bool Ubicar(const QObject* objeto, Flota& bando) const;
 
-    bool Tecla(Bando bando, const QKeyEvent& tecla);
-    void Elegir(Bando bando, int celda);
+    bool Tecla(Flota bando, const QKeyEvent& tecla);
+    void Elegir(Flota bando, int celda);
     void Actualizar();
     void ParadaEnLaOpcionElegida();
 
@@ -82,7 +82,7 @@ private:
     std::array<int, 2> actual_{0, 0};
     bool enUso_ = false;       // la última mano fue del teclado
     bool focoEnCelda_ = false; // una celda tiene el foco
-    Bando conFoco_ = Bando::Jugador;
+    Flota conFoco_ = Flota::Jugador;
     QPointer<MarcoDelCursor> marco_;
 };
 

@@ -124,8 +124,8 @@ Form1::Form1(Piezas piezas, QWidget* padre) : QMainWindow(padre) {
         std::make_unique<Partida>(Puertos{*azar_, *cajas_, *bomba_, *casillas_}, std::move(codigo));
     Conectar();
     // Para jugar con un lector de pantalla o sin ratón.
-    auto* cursor = new ventana::CursorTeclado(*this, controles_, [this](Bando bando, int celda) {
-        bando == Bando::Maquina ? ClickCeldaMaquina(celda) : ClickCeldaJugador(celda);
+    auto* cursor = new ventana::CursorTeclado(*this, controles_, [this](Flota bando, int celda) {
+        bando == Flota::Maquina ? ClickCeldaMaquina(celda) : ClickCeldaJugador(celda);
     });
     connect(this, &Form1::VistaMostrada, cursor, &ventana::CursorTeclado::AlMostrarVista);
     auto* accesibilidad =

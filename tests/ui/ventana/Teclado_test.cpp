@@ -26,7 +26,7 @@ using ui::ventana::CursorTeclado;
 namespace {
 
 struct Lugar {
-    Bando bando;
+    Flota bando;
     int celda;
 };
 
@@ -55,7 +55,7 @@ public:
 
     // Dónde está el foco, si está en una celda.
     std::optional<Lugar> Donde() {
-        for (Bando bando : {Bando::Maquina, Bando::Jugador}) {
+        for (Flota bando : {Flota::Maquina, Flota::Jugador}) {
             const Rejilla& rejilla = RejillaDe(bando);
             for (int k = 0; k < CeldasPorRejilla; ++k) {
                 if (rejilla[k] == Foco()) {
@@ -75,7 +75,7 @@ public:
     }
 
     // El cursor a una celda, solo con Tab y las flechas.
-    bool IrA(Bando bando, int celda) {
+    bool IrA(Flota bando, int celda) {
         if (!TabHasta([&] { return Donde() && Donde()->bando == bando; })) {
             return false;
         }
@@ -90,7 +90,7 @@ public:
         return Donde() && Donde()->celda == celda;
     }
 
-    bool Pulsar(Bando bando, int celda, Qt::Key tecla = Qt::Key_Space) {
+    bool Pulsar(Flota bando, int celda, Qt::Key tecla = Qt::Key_Space) {
         if (!IrA(bando, celda)) {
             return false;
         }
@@ -118,12 +118,12 @@ public:
             Tecla(Qt::Key_Space);
         }
         return opcion->isChecked() && c.Check1->isChecked() == barco.horizontal &&
-               Pulsar(Bando::Jugador, NumeroDeCelda(barco.fila, barco.columna), tecla);
+               Pulsar(Flota::Jugador, NumeroDeCelda(barco.fila, barco.columna), tecla);
     }
 
 private:
-    const Rejilla& RejillaDe(Bando bando) {
-        return bando == Bando::Maquina ? banco_.c().Label1 : banco_.c().Label2;
+    const Rejilla& RejillaDe(Flota bando) {
+        return bando == Flota::Maquina ? banco_.c().Label1 : banco_.c().Label2;
     }
 
     Banco& banco_;
@@ -207,7 +207,7 @@ private slots:
                 banco->azar->AgregarTiroAlAzar(fila, columna);
             }
             raton.ClicMaquina(celda);
-            QVERIFY(teclista.Pulsar(Bando::Maquina, celda, Qt::Key(tecla)));
+            QVERIFY(teclista.Pulsar(Flota::Maquina, celda, Qt::Key(tecla)));
             QVERIFY(iguales());
             raton.TurnoDeLaMaquina();
             teclado.TurnoDeLaMaquina();
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(!banco.c().Timer1->isActive());
         for (int k : CeldasFlotaMaquina) {
             QCOMPARE(int(banco.estado().TurnoJugador), 7);
-            QVERIFY(teclista.Pulsar(Bando::Maquina, k));
+            QVERIFY(teclista.Pulsar(Flota::Maquina, k));
             banco.TurnoDeLaMaquina();
         }
         QVERIFY(banco.estado().JuegoTerminado);
@@ -250,7 +250,7 @@ private slots:
         auto& c = banco.c();
         // Al abrir, el foco ya está en la rejilla del jugador, sin marco.
         QVERIFY(teclista.Donde());
-        QCOMPARE(teclista.Donde()->bando, Bando::Jugador);
+        QCOMPARE(teclista.Donde()->bando, Flota::Jugador);
         QVERIFY(!Cursor(banco).Visible());
 
         teclista.Tecla(Qt::Key_Right);
@@ -267,7 +267,7 @@ private slots:
         // Tab pasa a la otra rejilla con el marco a la vista, y de allí a las casillas, donde
         // el marco no está.
         teclista.Tecla(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(teclista.Donde()->bando, Bando::Maquina);
+        QCOMPARE(teclista.Donde()->bando, Flota::Maquina);
         QVERIFY(MarcoEn(banco, c.Label1[0]));
         teclista.Tecla(Qt::Key_Tab);
         QVERIFY(MarcoEn(banco, c.Label2[11]));
@@ -352,7 +352,7 @@ private slots:
         for (const Caso& caso :
              {Caso{0, Qt::Key_Up, 0}, Caso{0, Qt::Key_Left, 0}, Caso{9, Qt::Key_Right, 9},
               Caso{99, Qt::Key_Down, 99}, Caso{90, Qt::Key_Left, 90}, Caso{45, Qt::Key_Up, 35}}) {
-            QVERIFY(teclista.IrA(Bando::Jugador, caso.desde));
+            QVERIFY(teclista.IrA(Flota::Jugador, caso.desde));
             teclista.Tecla(caso.tecla);
             QCOMPARE(teclista.Donde()->celda, caso.hasta);
             QVERIFY(MarcoEn(banco, banco.c().Label2[caso.hasta]));
@@ -377,7 +377,7 @@ private slots:
         Banco banco;
         Teclista teclista(banco);
         QVERIFY(teclista.Activar());
-        QVERIFY(teclista.IrA(Bando::Jugador, 23));
+        QVERIFY(teclista.IrA(Flota::Jugador, 23));
         const VistaJuego antes = banco.ventana->Juego().Vista();
 
         teclista.Tecla(Qt::Key_F1);

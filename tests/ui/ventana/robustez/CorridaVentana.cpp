@@ -59,8 +59,8 @@ constexpr int TabsHastaUnaRejilla = 24;
 // Una flecha por paso: de una esquina a la opuesta son dieciocho.
 constexpr int PasosHastaUnaCelda = 2 * 10;
 
-int Rejilla(Bando bando) {
-    return bando == Bando::Maquina ? 0 : 1;
+int Rejilla(Flota bando) {
+    return bando == Flota::Maquina ? 0 : 1;
 }
 
 // La clase de una caja para contar cuáles se abrieron: su clase de Qt, su título y su ícono.
@@ -183,11 +183,11 @@ CorridaVentana::CorridaVentana(std::uint64_t semillaJuego, Costosas costosas)
     // Hasta dónde llega el cursor: cada celda a la que llega y cada borde contra el que choca.
     if (auto* cursor = ventana_->findChild<ui::ventana::CursorTeclado*>()) {
         QObject::connect(cursor, &ui::ventana::CursorTeclado::Llega, vigia_.get(),
-                         [this](Bando bando, int celda, Llegada) {
+                         [this](Flota bando, int celda, Llegada) {
                              cuentas_.alcance.celdas[Rejilla(bando)].set(celda);
                          });
         QObject::connect(cursor, &ui::ventana::CursorTeclado::ContraElBorde, vigia_.get(),
-                         [this](Bando bando, int celda, Llegada llegada) {
+                         [this](Flota bando, int celda, Llegada llegada) {
                              // Una flecha de arriba abajo choca arriba en la fila 0 y abajo en la
                              // 9; una de lado, a la izquierda en la columna 0.
                              const bool vertical = llegada == Llegada::PorLaColumna;
