@@ -8,7 +8,6 @@
 #include "ui/ventana/Form1.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QIcon>
 #include <QImageReader>
 #include <QString>
@@ -30,12 +29,6 @@ int main(int argc, char* argv[]) {
     zefrona::ui::AdelantarFamiliaInstalada(letraDeLaPresentacion);
     const std::future<void> lectores =
         std::async(std::launch::async, [] { QImageReader::supportedImageFormats(); });
-    // Qt 6.4 se conecta al bus de la sesión recién al mostrar la primera ventana, para los lectores
-    // de pantalla, y la muestra esperando sin hacer nada: sin un bus a la vista, lo que tarda
-    // dbus-launch. Conectado desde otro hilo, la espera corre a la par de la creación de la
-    // ventana. Qt 6.8 ya se conectó al crear la aplicación, y esto vuelve en el acto.
-    const std::future<void> bus =
-        std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
     QApplication::setApplicationName(QStringLiteral("Zefrona"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(zefrona::VersionMayor)
