@@ -18,6 +18,12 @@ using RejillaVista = std::array<VistaCelda, CeldasPorRejilla>;
 // de la computadora (Label1, bajo "Mis barcos") y la del jugador (Label2, bajo "Tus barcos").
 const RejillaVista& RejillaDe(const VistaJuego& vista, Flota bando);
 
+// El lugar de la rejilla de esa flota donde se guardan las dos en el orden de la ventana: 0 la de
+// la computadora (Label1), 1 la del jugador (Label2).
+constexpr int IndiceDeRejilla(Flota bando) {
+    return bando == Flota::Maquina ? 0 : 1;
+}
+
 // El rótulo que la ventana pone sobre la rejilla.
 std::string_view NombreDeRejilla(Flota bando);
 

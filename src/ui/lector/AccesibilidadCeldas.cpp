@@ -17,10 +17,6 @@ namespace zefrona::ui::lector {
 
 namespace {
 
-int Indice(Flota bando) {
-    return bando == Flota::Maquina ? 0 : 1;
-}
-
 // Las cifras de Label3 que encabezan las columnas y las filas de cada rejilla.
 TablaDeCeldas::Cifras Cifras(const ControlesParaLeer& c, int primera) {
     TablaDeCeldas::Cifras cifras{};
@@ -63,7 +59,7 @@ void AccesibilidadCeldas::Nombrar(Flota bando, int celda, const std::string& loQ
                                 ? llegado_->llegada
                                 : Llegada::DeFuera;
     const QString nombre = QString::fromStdString(NombreAlLlegar(llegada, celda, loQueSeVe));
-    QLabel& control = *tablas_[Indice(bando)]->Celdas()[celda];
+    QLabel& control = *tablas_[IndiceDeRejilla(bando)]->Celdas()[celda];
     // Solo se cambia lo que cambió: cada cambio es un evento para el lector.
     if (control.accessibleName() != nombre) {
         control.setAccessibleName(nombre);

@@ -108,7 +108,7 @@ std::optional<CeldaEnFoco> CursorTeclado::CeldaConFoco() const {
     if (!focoEnCelda_) {
         return std::nullopt;
     }
-    return CeldaEnFoco{conFoco_, actual_[Indice(conFoco_)]};
+    return CeldaEnFoco{conFoco_, actual_[IndiceDeRejilla(conFoco_)]};
 }
 
 bool CursorTeclado::Visible() const {
@@ -117,7 +117,7 @@ bool CursorTeclado::Visible() const {
 
 bool CursorTeclado::Ubicar(const QObject* objeto, Flota& bando) const {
     for (Flota b : {Flota::Maquina, Flota::Jugador}) {
-        if (RejillaDe(b)[actual_[Indice(b)]] == objeto) {
+        if (RejillaDe(b)[actual_[IndiceDeRejilla(b)]] == objeto) {
             bando = b;
             return true;
         }
@@ -159,7 +159,7 @@ bool CursorTeclado::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::FocusOut:
         focoEnCelda_ = false;
         Actualizar();
-        emit SeFue(bando, actual_[Indice(bando)]);
+        emit SeFue(bando, actual_[IndiceDeRejilla(bando)]);
         break;
     default:
         break;
@@ -182,7 +182,7 @@ bool CursorTeclado::Tecla(Flota bando, const QKeyEvent& tecla) {
     enUso_ = true;
     focoEnCelda_ = true;
     conFoco_ = bando;
-    const int celda = actual_[Indice(bando)];
+    const int celda = actual_[IndiceDeRejilla(bando)];
     if (flecha != Flechas.end()) {
         const int fila = FilaDe(celda) + flecha->filas;
         const int columna = ColumnaDe(celda) + flecha->columnas;
@@ -193,7 +193,7 @@ bool CursorTeclado::Tecla(Flota bando, const QKeyEvent& tecla) {
             emit Llega(bando, NumeroDeCelda(fila, columna), llegada);
             Elegir(bando, NumeroDeCelda(fila, columna));
         }
-        RejillaDe(bando)[actual_[Indice(bando)]]->setFocus(Qt::OtherFocusReason);
+        RejillaDe(bando)[actual_[IndiceDeRejilla(bando)]]->setFocus(Qt::OtherFocusReason);
         Actualizar();
         if (!dentro) {
             emit ContraElBorde(bando, celda, llegada);
@@ -210,7 +210,7 @@ bool CursorTeclado::Tecla(Flota bando, const QKeyEvent& tecla) {
 }
 
 void CursorTeclado::Elegir(Flota bando, int celda) {
-    int& actual = actual_[Indice(bando)];
+    int& actual = actual_[IndiceDeRejilla(bando)];
     if (actual == celda) {
         return;
     }
@@ -226,7 +226,7 @@ void CursorTeclado::Actualizar() {
     }
     const bool verlo = enUso_ && focoEnCelda_;
     if (verlo) {
-        marco_->Rodear(*RejillaDe(conFoco_)[actual_[Indice(conFoco_)]]);
+        marco_->Rodear(*RejillaDe(conFoco_)[actual_[IndiceDeRejilla(conFoco_)]]);
     }
     marco_->setVisible(verlo);
 }

@@ -61,8 +61,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    static int Indice(Flota bando) { return bando == Flota::Maquina ? 0 : 1; }
-    const Rejilla& RejillaDe(Flota bando) const { return rejillas_[Indice(bando)]; }
+    const Rejilla& RejillaDe(Flota bando) const { return rejillas_[IndiceDeRejilla(bando)]; }
     // La rejilla cuya celda del cursor es el objeto; falso si no es ninguna de las dos. Solo
     // esas celdas aceptan el foco, así que solo ellas reciben teclas y cambios de foco.
     bool Ubicar(const QObject* objeto, Flota& bando) const;
