@@ -85,6 +85,19 @@ Adelantada Preguntar(const QString& familia, std::function<QString()> pregunta) 
     return {familia, std::async(std::launch::async, std::move(pregunta)).share()};
 }
 
+// La respuesta por la familia tras la pregunta pendiente, si hay una: se la espera aun si era por
+// otra familia, porque dos arranques de fontconfig a la vez leerían todo dos veces, uno en cada
+// hilo. Si era por la misma, su respuesta sirve.
+QString ResponderTras(const std::optional<Adelantada>& pendiente, const QString& familia) {
+    if (pendiente) {
+        QString respuesta = pendiente->respuesta.get();
+        if (pendiente->familia == familia) {
+            return respuesta;
+        }
+    }
+    return PreguntarFamiliaInstalada(familia);
+}
+
 // La que AdelantarFamiliaInstalada dejó corriendo; FamiliaInstalada la espera.
 std::optional<Adelantada> adelantada;
 
@@ -126,28 +139,14 @@ void AdelantarFamiliaInstalada(const QString& familia) {
         temprana = std::exchange(alBifurcarse.pregunta, std::nullopt);
     }
     adelantada = Preguntar(familia, [familia, temprana] {
-        // Si fontconfig ya arrancó en otro hilo, se espera a que termine: arrancarlo otra vez a
-        // la par leería todo de nuevo.
-        const std::optional<QString> yaRespondida =
-            temprana ? std::optional(temprana->respuesta.get()) : std::nullopt;
-        QString instalada = yaRespondida && temprana->familia == familia
-                                ? *yaRespondida
-                                : PreguntarFamiliaInstalada(familia);
+        QString instalada = ResponderTras(temprana, familia);
         QFontDatabase::families();
         return instalada;
     });
 }
 
 QString FamiliaInstalada(const QString& familia) {
-    if (adelantada) {
-        // Se espera aun para otra familia: dos arranques de fontconfig a la vez leerían todo dos
-        // veces, uno en cada hilo.
-        const QString respuesta = adelantada->respuesta.get();
-        if (adelantada->familia == familia) {
-            return respuesta;
-        }
-    }
-    return PreguntarFamiliaInstalada(familia);
+    return ResponderTras(adelantada, familia);
 }
 
 QFont LetraDeLosControles() {
