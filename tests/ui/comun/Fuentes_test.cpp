@@ -76,7 +76,8 @@ private slots:
     void LaPreguntaQueArrancaAlBifurcarseRespondePorSuFamilia() {
         QFETCH(QString, alBifurcarse);
         QFETCH(QString, adelantada);
-        const QString esperada = zefrona::ui::FamiliaInstalada(adelantada);
+        // La que Qt elige por su cuenta para esa familia, sin pasar por lo que se prueba.
+        const QString esperada = QFontInfo(QFont(adelantada)).family();
         zefrona::ui::AdelantarAlBifurcar(alBifurcarse);
         const pid_t hijo = fork();
         if (hijo == 0) {
